@@ -1,0 +1,190 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form.h"
+#include "messagebox.h"
+#include "picture.h"
+#include "platform/clock.h"
+#include "platform/filesystem.h"
+#include "platform/program_start.h"
+#include "platform/sound.h"
+
+namespace lx::forms {
+
+// What the view wants to hear about. Every call comes after the model has changed.
+class ViewObserver {
+public:
+    virtual ~ViewObserver() = default;
+    virtual void formLoaded(Form&) {}      // controls were (re)built in design state
+    virtual void formShown(Form&) {}
+    virtual void formHidden(Form&) {}
+    virtual void formUnloaded(Form&) {}
+    virtual void formChanged(Form&) {}     // caption, size, colours, picture, state, menus
+    virtual void formActivated(Form&) {}
+    virtual void controlAdded(Control&) {}
+    virtual void controlChanged(Control&, Property) {}
+    virtual void focusChanged(Form&, Control*) {}
+    virtual void dragStarted(Control&) {}
+    virtual void dragEnded() {}
+    virtual void programEnded() {}
+};
+
+// The services a program runs on; owned by whoever builds the application.
+struct Services {
+    MessageBoxService* messages = nullptr;
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    FileSystem* files = nullptr;
+    SoundPlayer* sound = nullptr;
+    ProgramStarter* starter = nullptr;
+    PictureDecoder* pictures = nullptr;
+};
+
+// Thrown by end() to leave every running handler at once; caught where events come in.
+struct EndProgram {};
+
+// One program: its forms, the active form, the event entry points and the services.
+class Application {
+public:
+    Application(std::string title, Services services);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The program's title (shown on message boxes without a title of their own).
+    const std::string& title() const { return title_; }
+
+    using FormFactory = std::function<std::unique_ptr<Form>(Application&)>;
+    void registerForm(std::string name, FormFactory factory);
+    template <class T>
+    void registerForm(std::string name) {
+        registerForm(name, [name](Application& a) { return std::make_unique<T>(a, name); });
+    }
+    // The form object (made on first use; not yet created or loaded).
+    Form& form(std::string_view name);
+    template <class T>
+    T& form(std::string_view name) {
+        auto* t = dynamic_cast<T*>(&form(name));
+        if (!t) throw std::logic_error("form " + std::string(name) + " is of another type");
+        return *t;
+    }
+    bool hasForm(std::string_view name) const;
+    std::vector<Form*> forms() const;  // made so far
+
+    // Shows the start-up form (inside an event, so failures and end() are handled).
+    void start(std::string_view startupForm);
+
+    // Ends the program at once: every window closes, no further handler runs. Throws EndProgram
+    // when called inside an event.
+    [[noreturn]] void end();
+    bool ended() const { return ended_; }
+
+    Form* activeForm() const { return active_; }
+    void activate(Form& f);
+
+    // Services.
+    const Services& services() const { return services_; }
+    Clock& clock() const { return *services_.clock; }
+    Random& random() const { return *services_.random; }
+    FileSystem& files() const { return *services_.files; }
+    SoundPlayer& sound() const { return *services_.sound; }
+    ProgramStarter& starter() const { return *services_.starter; }
+
+    // A message box; a request without title gets the program's title.
+    MsgResult msgBox(MessageBoxRequest request);
+    MsgResult msgBox(std::string text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
+                     std::optional<std::string> title = std::nullopt, int defaultButton = 1);
+
+    // Loads a picture from a Windows path ("" gives the empty picture). Throws PictureError that
+    // names the file and the reason.
+    Picture loadPicture(std::string_view winPath);
+
+    // Queues keystrokes ("{tab}", "{enter}", plain characters) for the active form; they are
+    // delivered after the current event has been handled.
+    void sendKeys(std::string_view keys);
+
+    // Entry points of input, from the view or from tests. Each is one event: the sent keys are
+    // delivered after it, an unhandled error shows a critical box and ends the program.
+    void keyDown(int keyCode, int shift = 0);
+    void keyPress(int keyAscii);
+    void keyUp(int keyCode, int shift = 0);
+    // Presses a key as the keyboard does: down, press (when it makes a character), up.
+    void typeKey(int keyCode, int keyAscii = 0, int shift = 0);
+    void typeText(std::string_view asciiText);
+    // Mouse: the control under the pointer (nullptr for the form's own area), coordinates in
+    // twips relative to the form's client area.
+    void mouseDown(Form& f, Control* under, int button, int shift, int x, int y);
+    void mouseMove(Form& f, Control* under, int x, int y);
+    void mouseUp(Form& f, Control* under, int button, int shift, int x, int y);
+    void doubleClick(Form& f, Control* under);
+    // Conveniences for tests: press and release the left button on a control's centre; drag a
+    // control onto another (nullptr: the form) and drop it there.
+    void click(Control& c);
+    void drag(Control& source, Control* target);
+    void dragAndDrop(Control& source, Control* target);
+    void rightClick(Control& c);
+    void menuClick(MenuItem& m);
+    void menuClick(Form& f, std::string_view menuName);
+    void closeByUser(Form& f);
+    // Fires the timers that are due on the application clock.
+    void runDueTimers();
+    std::optional<long long> nextTimerDue() const;
+    // Advances a manual clock step by step, firing timers in order (tests).
+    void advanceTime(ManualClock& clock, long long ms);
+
+    // Runs one event handler with the rules above; returns false if the program ended.
+    bool dispatch(const std::function<void()>& handler);
+    bool inEvent() const { return eventDepth_ > 0; }
+
+    Control* dragSource() const { return dragSource_; }
+
+    void setObserver(ViewObserver* o) { observer_ = o; }
+    ViewObserver& observer() { return observer_ ? *observer_ : nullObserver_; }
+
+    // The last unhandled error text (for tests), empty if none.
+    const std::string& fatalError() const { return fatalError_; }
+
+private:
+    friend class Form;
+    void formBecameVisible(Form& f);
+    void formBecameHidden(Form& f);
+    void deliverSentKeys();
+    void deliverKey(int keyCode, int shift, int ascii);
+    bool handleMenuKey(Form& f, int keyCode, int shift);
+    void routeKeyDown(Form& f, int& keyCode, int shift);
+    void routeKeyPress(Form& f, int& keyAscii);
+    void defaultKeyAction(Form& f, int keyCode, int shift);
+    void setDragTarget(Control* target, int x, int y);
+    Control* dropTargetFor(Form& f, Control* under) const;
+    void fail(const std::string& message);
+    void pointInControl(Control& c, int formX, int formY, int& x, int& y) const;
+
+    std::string title_;
+    Services services_;
+    std::map<std::string, FormFactory, std::less<>> factories_;
+    std::map<std::string, std::unique_ptr<Form>, std::less<>> forms_;
+    std::vector<Form*> shownOrder_;  // visible forms, the last shown last
+    Form* active_ = nullptr;
+    bool ended_ = false;
+    int eventDepth_ = 0;
+    std::deque<std::pair<int, int>> sentKeys_;  // key code, character
+    ViewObserver* observer_ = nullptr;
+    ViewObserver nullObserver_;
+    std::string fatalError_;
+
+    // Mouse capture and drag.
+    Control* mouseCapture_ = nullptr;
+    int captureButton_ = 0;
+    Control* dragSource_ = nullptr;
+    Control* dragTarget_ = nullptr;  // enabled control under the drag (nullptr: none or the form)
+    Form* dragForm_ = nullptr;
+};
+
+}  // namespace lx::forms

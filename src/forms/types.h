@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace lx::forms {
+
+// Colours as the toolkit writes them: &HBBGGRR.
+using Color = std::uint32_t;
+constexpr int redOf(Color c) { return static_cast<int>(c & 0xFF); }
+constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int blueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+namespace colors {
+constexpr Color black = 0x000000;
+constexpr Color white = 0xFFFFFF;
+constexpr Color buttonFace = 0xC0C0C0;  // classic 3-D face
+constexpr Color windowText = 0x000000;
+constexpr Color teal = 0x808000;
+constexpr Color magenta = 0xFF00FF;
+constexpr Color paleYellow = 0xC0FFFF;
+constexpr Color nearWhite = 0xFFFBFF;
+}  // namespace colors
+
+// Rectangles in twips (15 to a pixel at 96 dpi): left, top, width, height.
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+    bool operator==(const Rect&) const = default;
+};
+
+struct Font {
+    std::string name = "新細明體";
+    double size = 9.0;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Font&) const = default;
+};
+
+constexpr int twipsPerPixel = 15;
+
+// Key codes of the key-down events (the toolkit's vbKey values).
+namespace keys {
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27, Space = 32;
+constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
+constexpr int F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119, F9 = 120,
+              F10 = 121, F11 = 122, F12 = 123;
+}  // namespace keys
+
+// Shift state bits of key and mouse events.
+namespace shiftbits {
+constexpr int Shift = 1, Ctrl = 2, Alt = 4;
+}
+
+// Mouse button codes.
+namespace buttons {
+constexpr int Left = 1, Right = 2, Middle = 4;
+}
+
+// Drag-over states.
+enum class DragState { Enter = 0, Leave = 1, Over = 2 };
+
+}  // namespace lx::forms

@@ -1,0 +1,1 @@
+#include "platform/big5.h"

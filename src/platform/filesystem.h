@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lx {
+
+// Drive letters (a..z, lower case) mapped to host folders.
+class DriveMap {
+public:
+    void mount(char letter, std::filesystem::path folder);
+    void unmount(char letter);
+    std::optional<std::filesystem::path> folder(char letter) const;
+    std::vector<char> letters() const;
+
+    // "c=/path;e=/path" (the LXTYP_DRIVES form); later entries win.
+    static DriveMap parse(std::string_view spec);
+    std::string toSpec() const;
+
+    // Builds the map of a program run: the default c folder (per user, XDG data home), then the
+    // LXTYP_DRIVES environment variable, then "--drive x=PATH" options, which are removed from
+    // argv. Other arguments stay.
+    static DriveMap fromRun(int& argc, char** argv);
+    static std::filesystem::path defaultDriveC();
+
+private:
+    std::map<char, std::filesystem::path> drives_;
+};
+
+// What the programs ask of the file system, with Windows paths ("e:\lxtyp\type.wav", any case),
+// resolved through the drive map. A path never leaves its drive's folder.
+class FileSystem {
+public:
+    explicit FileSystem(DriveMap drives);
+    // The file system of a program run: DriveMap::fromRun, then the current drive and directory
+    // that the starting program passed on (LXTYP_CWD, as "e:\lxtyp"); else the root of c.
+    static FileSystem fromRun(int& argc, char** argv);
+
+    const DriveMap& drives() const { return drives_; }
+    DriveMap& drives() { return drives_; }
+
+    // Host path of an existing file or folder; nullopt when any component is missing, the drive is
+    // not mapped, or the path would leave the drive.
+    std::optional<std::filesystem::path> resolve(std::string_view winPath) const;
+    // Host path for a file that may not exist yet (its folder must exist).
+    std::optional<std::filesystem::path> resolveForWrite(std::string_view winPath) const;
+
+    // The file-time query, used as the existence test; nullopt on any failure.
+    std::optional<std::int64_t> fileTime(std::string_view winPath) const;
+
+    bool makeDirectory(std::string_view winPath);
+    bool copyFile(std::string_view fromWin, std::string_view toWin);
+
+    // Current drive and per-drive current directory ("\" + folder, Windows style, no trailing \).
+    char currentDrive() const { return currentDrive_; }
+    bool setCurrentDrive(char letter);
+    std::string currentDirectory(char letter) const;  // "x:\dir" form
+    bool setCurrentDirectory(std::string_view winPath);  // does not change the current drive
+
+    // Makes a relative or drive-relative path absolute ("lxtyp\a.bmp" -> "e:\lxtyp\a.bmp").
+    std::string absolute(std::string_view winPath) const;
+
+private:
+    DriveMap drives_;
+    char currentDrive_ = 'c';
+    std::map<char, std::string> currentDirs_;  // per drive, path below the root, "" for the root
+};
+
+// A file of fixed-length records, read only (Get #n by record number from 1).
+class RecordFile {
+public:
+    RecordFile() = default;
+    bool open(const std::filesystem::path& hostPath, std::size_t recordLength);
+    bool isOpen() const { return file_ != nullptr; }
+    // Record k (from 1); nullopt when no whole record can be read there.
+    std::optional<std::string> get(long k);
+    std::size_t recordCount() const;
+    void close();
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+private:
+    std::FILE* file_ = nullptr;
+    std::size_t recordLength_ = 0;
+};
+
+}  // namespace lx
