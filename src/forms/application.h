@@ -83,7 +83,7 @@ public:
 
     // Ends the program at once: every window closes, no further handler runs. Throws EndProgram
     // when called inside an event.
-    [[noreturn]] void end();
+    void end();
     bool ended() const { return ended_; }
 
     Form* activeForm() const { return active_; }
@@ -164,6 +164,8 @@ private:
     void setDragTarget(Control* target, int x, int y);
     Control* dropTargetFor(Form& f, Control* under) const;
     void fail(const std::string& message);
+    void fireClick(Control& c);
+    void formUnloading(Form& f);
     void pointInControl(Control& c, int formX, int formY, int& x, int& y) const;
 
     std::string title_;
@@ -178,6 +180,15 @@ private:
     ViewObserver* observer_ = nullptr;
     ViewObserver nullObserver_;
     std::string fatalError_;
+    bool deliveringKeys_ = false;
+    // Controls and menus of unloaded forms live until the event that unloaded them has returned.
+    std::vector<std::unique_ptr<Control>> graveyard_;
+    std::vector<std::unique_ptr<MenuItem>> menuGraveyard_;
+    // Stand-ins for services a test leaves out.
+    struct Fallbacks;
+    std::unique_ptr<Fallbacks> fallbacks_;
+    bool captureIsForm_ = false;
+    Form* captureForm_ = nullptr;
 
     // Mouse capture and drag.
     Control* mouseCapture_ = nullptr;

@@ -148,6 +148,7 @@ private:
     int tabIndexOf(const Control* c) const;
     void controlRemoved(Control* c);
     void setVisibleFlag(bool v);
+    void discard();  // hides and drops the controls: the end of an unload
 
     Application& app_;
     std::string name_;
