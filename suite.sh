@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for the suite, builds it, writes the stand-in course disc, and then
+# either starts the suite on that disc (run) or runs every test (test).
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="${LX_BUILD_DIR:-$here/build}"
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev libsdl2-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  fonts-arphic-uming fonts-arphic-ukai fonts-comic-neue fonts-liberation
+  xvfb xauth x11-utils imagemagick xdotool
+)
+
+install_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build_suite() {
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j"$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    shift
+    install_packages
+    build_suite
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display: start the suite from a desktop session (or under xvfb-run)." >&2
+      exit 1
+    fi
+    # The stand-in disc is drive e; a real disc can be given instead with --drive e=/media/cdrom.
+    exec "$build/bin/keydrill" --drive "e=$build/disc" "$@"
+    ;;
+  test)
+    install_packages
+    build_suite
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
