@@ -28,6 +28,10 @@ public:
     // argv. Other arguments stay.
     static DriveMap fromRun(int& argc, char** argv);
     static std::filesystem::path defaultDriveC();
+    // Mounts the media found directly under these folders (mount points or non-empty folders) on
+    // the free letters from d on; fromRun does this with /media/$USER, /run/media/$USER, /media
+    // and /mnt when no letter from d on is mapped otherwise.
+    void offerMedia(const std::vector<std::filesystem::path>& bases);
 
 private:
     std::map<char, std::filesystem::path> drives_;

@@ -1,1 +1,132 @@
 #include "platform/sound.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace lx {
+
+namespace {
+
+// ALSA and some SDL drivers write to stderr while probing devices; the learner must not see it.
+class StderrSilenced {
+public:
+    StderrSilenced() {
+        saved_ = ::dup(2);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+        if (null >= 0) ::close(null);
+    }
+    ~StderrSilenced() {
+        if (saved_ >= 0) {
+            ::dup2(saved_, 2);
+            ::close(saved_);
+        }
+    }
+    StderrSilenced(const StderrSilenced&) = delete;
+    StderrSilenced& operator=(const StderrSilenced&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+void noLog(void*, int, SDL_LogPriority, const char*) {}
+
+class SdlSoundPlayer final : public SoundPlayer {
+public:
+    ~SdlSoundPlayer() override {
+        if (device_ != 0) {
+            StderrSilenced quiet;
+            SDL_CloseAudioDevice(device_);
+        }
+        if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void play(const std::string& hostPath) override {
+        if (!open()) return;
+        SDL_AudioSpec spec;
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        if (!SDL_LoadWAV(hostPath.c_str(), &spec, &data, &length)) {
+            stop();
+            return;
+        }
+        std::vector<Uint8> converted;
+        SDL_AudioCVT cvt;
+        int build = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, deviceSpec_.format,
+                                      deviceSpec_.channels, deviceSpec_.freq);
+        if (build < 0) {
+            SDL_FreeWAV(data);
+            stop();
+            return;
+        }
+        const Uint8* samples = data;
+        Uint32 sampleBytes = length;
+        if (build > 0) {
+            converted.assign(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult), 0);
+            std::copy(data, data + length, converted.begin());
+            cvt.buf = converted.data();
+            cvt.len = static_cast<int>(length);
+            if (SDL_ConvertAudio(&cvt) != 0) {
+                SDL_FreeWAV(data);
+                stop();
+                return;
+            }
+            samples = converted.data();
+            sampleBytes = static_cast<Uint32>(cvt.len_cvt);
+        }
+        SDL_ClearQueuedAudio(device_);
+        SDL_QueueAudio(device_, samples, sampleBytes);
+        SDL_PauseAudioDevice(device_, 0);
+        SDL_FreeWAV(data);
+    }
+
+    void stop() override {
+        if (device_ != 0) SDL_ClearQueuedAudio(device_);
+    }
+
+private:
+    // Opens the audio device on first use: a real one if any driver gives one, else SDL's dummy
+    // driver, so that playing stays a silent no-op.
+    bool open() {
+        if (tried_) return device_ != 0;
+        tried_ = true;
+        StderrSilenced quiet;
+        SDL_LogSetOutputFunction(noLog, nullptr);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (initAndOpen()) return true;
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        return initAndOpen();
+    }
+
+    bool initAndOpen() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &deviceSpec_,
+                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        if (device_ == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        initialised_ = true;
+        return true;
+    }
+
+    bool tried_ = false;
+    bool initialised_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec deviceSpec_{};
+};
+
+}  // namespace
+
+std::unique_ptr<SoundPlayer> makeSdlSoundPlayer() { return std::make_unique<SdlSoundPlayer>(); }
+
+}  // namespace lx
