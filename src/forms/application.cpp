@@ -4,6 +4,9 @@
 #include <cctype>
 #include <fstream>
 
+#include "forms/file_lists.h"
+#include "forms/text_controls.h"
+
 namespace lx::forms {
 
 namespace {
@@ -25,7 +28,7 @@ public:
     DecodedPicture decode(const std::filesystem::path& hostPath) override {
         std::ifstream in(hostPath, std::ios::binary);
         if (!in) throw PictureError("cannot read the file");
-        return DecodedPicture{32, 32, nullptr};
+        return DecodedPicture{32, 32, nullptr, nullptr};
     }
 };
 
@@ -39,6 +42,7 @@ struct Application::Fallbacks {
     SilentSound sound;
     RefusingStarter starter;
     FileOnlyDecoder pictures;
+    SilentCopyProgress copyProgress;
 };
 
 Application::Application(std::string title, Services services)
@@ -50,6 +54,7 @@ Application::Application(std::string title, Services services)
     if (!services_.sound) services_.sound = &fallbacks_->sound;
     if (!services_.starter) services_.starter = &fallbacks_->starter;
     if (!services_.pictures) services_.pictures = &fallbacks_->pictures;
+    if (!services_.copyProgress) services_.copyProgress = &fallbacks_->copyProgress;
 }
 
 Application::~Application() {
@@ -72,6 +77,12 @@ Form& Application::form(std::string_view name) {
     Form& ref = *made;
     forms_.emplace(std::string(name), std::move(made));
     return ref;
+}
+
+Form& Application::loadedForm(std::string_view name) {
+    Form& f = form(name);
+    f.load();
+    return f;
 }
 
 bool Application::hasForm(std::string_view name) const { return factories_.find(name) != factories_.end(); }
@@ -172,6 +183,14 @@ Picture Application::loadPicture(std::string_view winPath) {
     }
     return p;
 }
+
+Picture Application::designPicture(std::string_view name, int widthPx, int heightPx) {
+    DecodedPicture image{widthPx, heightPx, nullptr, nullptr};
+    if (services_.art) image = services_.art->draw(name, widthPx, heightPx);
+    return makeEmbeddedPicture(std::move(image), std::string(name));
+}
+
+void Application::setDesignArt(DesignArt* art) { services_.art = art; }
 
 // ---- events ----
 

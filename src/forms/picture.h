@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+#include <cstdint>
 
 namespace lx::forms {
 
@@ -12,6 +14,8 @@ struct DecodedPicture {
     int widthPx = 0;
     int heightPx = 0;
     std::shared_ptr<const void> native;
+    // Pixels made by the program itself (0xAARRGGBB, row by row) when there is no native image.
+    std::shared_ptr<const std::vector<std::uint32_t>> pixels;
 };
 
 // Turns a host file into a picture; throws PictureError on failure.

@@ -1,6 +1,7 @@
 #include "keydrill/shell.h"
 
 #include "common/disc_search.h"
+#include "keydrill/lesson_form.h"
 #include "platform/big5.h"
 
 namespace lx::keydrill {
@@ -117,6 +118,7 @@ void registerKeydrill(Application& app, Module& module) {
         app.registerForm(name, [name, g](Application& a) { return std::make_unique<LetterChooser>(a, name, chooserTable(g)); });
     }
     app.registerForm<Form62>("Form62");
+    registerLessons(app, module);
 }
 
 // ---- Form58 ----

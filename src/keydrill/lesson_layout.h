@@ -1,0 +1,24 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "forms/types.h"
+#include "keydrill/lesson_data.h"
+
+namespace lx::keydrill {
+
+// The rectangles of a lesson's controls: those its tables give, and for the rest the common
+// pattern of the lesson windows (examples in one or two rows, each with its label to the right,
+// its boxes in a column below it and its tiles beside the boxes; hints at the left edge).
+class LessonLayout {
+public:
+    explicit LessonLayout(const LessonData& data);
+    forms::Rect rect(std::string_view control, int index = -1) const;
+
+private:
+    std::map<std::string, forms::Rect, std::less<>> rects_;
+    static std::string key(std::string_view control, int index);
+};
+
+}  // namespace lx::keydrill
