@@ -220,6 +220,8 @@ void LessonForm::design() {
         label.setForeColor(teal);
         label.setBackColor(data_.backColor);
         label.setFont(fontOf(data_.labelFont, data_.labelFontSize));
+        // The number labels fit their text, so the marked caption "* (01)" shows whole.
+        label.setAutoSize(true);
         auto& example = add<Image>(std::string(e.exampleImage));
         example.setStretch(true);
         example.setRect(layout_.rect(e.exampleImage));

@@ -85,5 +85,6 @@ void writeSounds(const Disc& disc);         // lxtyp\*.wav and windows\media\cho
 void writeLetterPictures(const Disc& disc);  // lxtyp\<variant>.bmp
 void writeKeyPictures(const Disc& disc);     // lxtyp\<key>.bmp, a to z
 void writeFeedbackPictures(const Disc& disc);  // happy2s.bmp, cross.bmp
+void writeLessons(const Disc& disc);         // keydrill's lesson pictures and matching.dat
 
 }  // namespace mkdisc

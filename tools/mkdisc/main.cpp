@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         mkdisc::writeLetterPictures(disc);
         mkdisc::writeKeyPictures(disc);
         mkdisc::writeFeedbackPictures(disc);
+        mkdisc::writeLessons(disc);
         std::printf("mkdisc: %zu files written to %s\n", disc.filesWritten(), out.string().c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkdisc: %s\n", e.what());

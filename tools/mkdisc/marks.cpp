@@ -27,8 +27,6 @@ void writeFolders(const Disc& disc) {
     disc.folder("vedio/wave");
     disc.folder("windows/media");
     disc.folder("lxtyp/add");
-    // The lesson records; empty until the lessons' records are written.
-    disc.bytes("lxtyp/p15bmp/matching.dat", {});
 }
 
 }  // namespace mkdisc
