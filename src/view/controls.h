@@ -1,0 +1,52 @@
+#pragma once
+// One widget per control, drawn in the classic Windows 98 look from the control's model state.
+// The widgets take no input: the form's client area hit-tests through the model and sends the
+// events, so that disabled and invisible controls behave as the toolkit's did.
+#include <QWidget>
+
+#include "forms/control.h"
+#include "view/text.h"
+
+namespace lx::view {
+
+// What the control widgets need from the view around them.
+class ViewContext {
+public:
+    virtual ~ViewContext() = default;
+    virtual int scale() const = 0;
+    // A command button held down by the mouse shows sunken.
+    virtual bool isPressed(const forms::Control& c) const = 0;
+};
+
+class ControlWidget : public QWidget {
+public:
+    ControlWidget(forms::Control& c, ViewContext& ctx, QWidget* parent);
+    forms::Control& control() const { return control_; }
+    // Brings geometry and visibility in line with the model and repaints.
+    void sync();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    virtual void paintControl(QPainter& p) = 0;
+    // The rectangle in the parent widget's pixels.
+    virtual QRect targetGeometry() const;
+
+    int scale() const { return ctx_.scale(); }
+    bool enabled() const { return control_.effectivelyEnabled(); }
+    TextStyle captionStyle() const;
+    QString caption(int* underlined) const;
+    void drawFocusRect(QPainter& p, const QRect& r) const;
+
+    forms::Control& control_;
+    ViewContext& ctx_;
+};
+
+// The widget for a control, nullptr for kinds with nothing to show (timers).
+ControlWidget* makeControlWidget(forms::Control& c, ViewContext& ctx, QWidget* parent);
+
+// Classic 3-D borders, each line `s` pixels thick.
+void drawRaisedBorder(QPainter& p, const QRect& r, int s, const QColor& face);
+void drawSunkenBorder(QPainter& p, const QRect& r, int s);
+void drawEtchedBorder(QPainter& p, const QRect& r, int s);
+
+}  // namespace lx::view

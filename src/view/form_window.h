@@ -1,0 +1,82 @@
+#pragma once
+// The top-level window of one form: its menu bar and its client area with the control widgets.
+#include <QPointer>
+#include <QWidget>
+#include <map>
+
+#include "forms/form.h"
+#include "view/controls.h"
+
+class QMenuBar;
+class QMenu;
+class QVBoxLayout;
+
+namespace lx::view {
+
+class ViewHost;
+class ClientArea;
+class DragImage;
+
+class FormWindow final : public QWidget {
+public:
+    FormWindow(ViewHost& host, forms::Form& form);
+    ~FormWindow() override;
+
+    forms::Form& form() const { return form_; }
+    QWidget* clientArea() const;
+    ControlWidget* widgetOf(const forms::Control* c) const;
+
+    // Builds the control widgets afresh (the form was loaded).
+    void rebuildControls();
+    void addControl(forms::Control& c);
+    void syncControl(forms::Control& c, forms::Property p);
+    // Caption, icon, size, colours, picture and menus.
+    void syncForm();
+    // Stacks the control widgets as the form paints its controls.
+    void restack();
+    // The form was unloaded: its controls are gone and the window no longer talks to the model.
+    void detach();
+    bool detached() const { return detached_; }
+
+    bool placed() const { return placed_; }
+    void setPlaced() { placed_ = true; }
+    // Size of the client area (pixels) for the form's state.
+    QSize clientSize() const;
+
+    // The drag image: an outline of `size` whose top-left corner keeps `offset` from the pointer,
+    // or the drag icon centred on the pointer.
+    void beginDrag(const forms::Control& source, QPoint pointer);
+    void moveDrag(QPoint pointer);
+    void endDrag();
+
+    int menuBarHeight() const;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool) override { return false; }  // Tab belongs to the model
+
+private:
+    void clearControls();
+    void rebuildMenus();
+    void fillMenu(QMenu* menu, forms::MenuItem& item);
+    QString menuSignature() const;
+    const forms::MenuItem* dropDownMenuFor(int qtKey) const;
+    QWidget* parentFor(const forms::Control& c) const;
+
+    ViewHost& host_;
+    forms::Form& form_;
+    QVBoxLayout* layout_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    ClientArea* client_ = nullptr;
+    DragImage* dragImage_ = nullptr;
+    std::map<const forms::Control*, ControlWidget*> widgets_;
+    QString menuSignature_;
+    bool detached_ = false;
+    bool placed_ = false;
+};
+
+}  // namespace lx::view

@@ -1,0 +1,186 @@
+#include "view/message_box.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "view/fonts.h"
+#include "view/text.h"
+
+namespace lx::view {
+
+using forms::MsgResult;
+
+const char* buttonCaption(MsgResult r) {
+    switch (r) {
+        case MsgResult::OK: return "確定";
+        case MsgResult::Cancel: return "取消";
+        case MsgResult::Abort: return "中止(&A)";
+        case MsgResult::Retry: return "重試(&R)";
+        case MsgResult::Ignore: return "略過(&I)";
+        case MsgResult::Yes: return "是(&Y)";
+        case MsgResult::No: return "否(&N)";
+    }
+    return "確定";
+}
+
+namespace {
+
+// The box's text, letters included.
+class MessageText final : public QWidget {
+public:
+    MessageText(const QString& text, const QFont& font, int maxWidth, QWidget* parent)
+        : QWidget(parent), text_(text), font_(font) {
+        const QSizeF sz = textBlockSize(text, font, maxWidth);
+        setFixedSize(static_cast<int>(std::ceil(sz.width())) + 1, static_cast<int>(std::ceil(sz.height())));
+        setObjectName(QStringLiteral("messageText"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        TextStyle style;
+        style.font = font_;
+        drawTextBlock(p, QRectF(rect()).adjusted(0, 0, 1, 0), text_, style, Qt::AlignLeft | Qt::AlignTop, true);
+    }
+
+private:
+    QString text_;
+    QFont font_;
+};
+
+class MessageDialog final : public QDialog {
+public:
+    MessageDialog(const forms::MessageBoxRequest& req, int scale) {
+        setObjectName(QStringLiteral("MessageBox"));
+        setWindowRole(QStringLiteral("MessageBox"));
+        setWindowTitle(QString::fromStdString(req.title.value_or(std::string())));
+        setModal(true);
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::WindowStaysOnTopHint);
+        const QFont font = qtFont(forms::Font{}, scale);
+        setFont(font);
+
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(11 * scale, 11 * scale, 11 * scale, 11 * scale);
+        outer->setSpacing(12 * scale);
+        auto* top = new QHBoxLayout;
+        top->setSpacing(12 * scale);
+        if (QStyle::StandardPixmap icon; iconFor(req.icon, &icon)) {
+            auto* iconLabel = new QLabel(this);
+            iconLabel->setObjectName(QStringLiteral("icon"));
+            iconLabel->setPixmap(style()->standardIcon(icon).pixmap(32 * scale, 32 * scale));
+            iconLabel->setFixedSize(32 * scale, 32 * scale);
+            top->addWidget(iconLabel, 0, Qt::AlignTop);
+        }
+        int maxWidth = 480 * scale;
+        if (QScreen* s = QGuiApplication::primaryScreen()) maxWidth = std::min(maxWidth, s->availableGeometry().width() * 5 / 8);
+        top->addWidget(new MessageText(QString::fromStdString(req.text), font, maxWidth, this), 1, Qt::AlignVCenter);
+        outer->addLayout(top);
+
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6 * scale);
+        row->addStretch(1);
+        const auto answers = forms::buttonsOf(req.buttons);
+        const int defaultIndex =
+            req.defaultButton >= 1 && req.defaultButton <= static_cast<int>(answers.size()) ? req.defaultButton - 1 : 0;
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            const MsgResult r = answers[i];
+            auto* b = new QPushButton(QString::fromUtf8(buttonCaption(r)), this);
+            b->setObjectName(QStringLiteral("button%1").arg(static_cast<int>(r)));
+            b->setMinimumSize(75 * scale, 23 * scale);
+            b->setAutoDefault(true);
+            connect(b, &QPushButton::clicked, this, [this, r] { finish(r); });
+            buttons_.push_back({r, b});
+            if (static_cast<int>(i) == defaultIndex) {
+                b->setDefault(true);
+                defaultButton_ = b;
+            }
+            row->addWidget(b);
+        }
+        row->addStretch(1);
+        outer->addLayout(row);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+        // Esc and the close box answer Cancel where there is one, OK in a box with OK alone, and
+        // do nothing otherwise.
+        for (MsgResult r : answers)
+            if (r == MsgResult::Cancel) escape_ = r;
+        if (answers.size() == 1 && answers[0] == MsgResult::OK) escape_ = MsgResult::OK;
+    }
+
+    MsgResult answer() const { return answer_; }
+    QPushButton* defaultButton() const { return defaultButton_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        // The underlined letters answer without Alt, as in the system's boxes.
+        const QString t = e->text().toUpper();
+        if (t.size() == 1) {
+            for (auto& [r, b] : buttons_) {
+                const QString caption = QString::fromUtf8(buttonCaption(r));
+                const int amp = static_cast<int>(caption.indexOf(QLatin1Char('&')));
+                if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1] == t[0]) {
+                    finish(r);
+                    return;
+                }
+            }
+        }
+        if (e->key() == Qt::Key_Escape) {
+            if (escape_) finish(*escape_);
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
+
+    void reject() override {
+        if (escape_) finish(*escape_);
+    }
+
+private:
+    static bool iconFor(forms::MsgIcon icon, QStyle::StandardPixmap* out) {
+        switch (icon) {
+            case forms::MsgIcon::Critical: *out = QStyle::SP_MessageBoxCritical; return true;
+            case forms::MsgIcon::Question: *out = QStyle::SP_MessageBoxQuestion; return true;
+            case forms::MsgIcon::Exclamation: *out = QStyle::SP_MessageBoxWarning; return true;
+            case forms::MsgIcon::Information: *out = QStyle::SP_MessageBoxInformation; return true;
+            case forms::MsgIcon::None: return false;
+        }
+        return false;
+    }
+
+    void finish(MsgResult r) {
+        answer_ = r;
+        done(static_cast<int>(r));
+    }
+
+    std::vector<std::pair<MsgResult, QPushButton*>> buttons_;
+    QPushButton* defaultButton_ = nullptr;
+    std::optional<MsgResult> escape_;
+    MsgResult answer_ = MsgResult::OK;
+};
+
+}  // namespace
+
+MsgResult QtMessageBoxes::ask(const forms::MessageBoxRequest& request) {
+    MessageDialog box(request, scale_);
+    box.adjustSize();
+    // Centred on the screen, as the system's boxes are.
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect avail = s->availableGeometry();
+        box.move(avail.center() - QPoint(box.width() / 2, box.height() / 2));
+    }
+    if (QPushButton* b = box.defaultButton()) b->setFocus();
+    if (onShow_) onShow_(box);
+    box.exec();
+    return box.answer();
+}
+
+}  // namespace lx::view

@@ -1,0 +1,119 @@
+#include "view/runtime.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <cstring>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/filesystem.h"
+#include "platform/program_start.h"
+#include "platform/sound.h"
+#include "view/fonts.h"
+#include "view/geometry.h"
+#include "view/message_box.h"
+#include "view/pictures.h"
+#include "view/view_host.h"
+
+namespace lx::view {
+
+int takeScaleOption(int& argc, char** argv) {
+    int scale = 0;
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const char* value = nullptr;
+        if (a == "--scale" && i + 1 < argc) {
+            value = argv[++i];
+        } else if (a.substr(0, 8) == "--scale=") {
+            value = argv[i] + 8;
+        } else {
+            argv[out++] = argv[i];
+            continue;
+        }
+        char* end = nullptr;
+        const long v = std::strtol(value, &end, 10);
+        scale = (end && *end == '\0' && v > 0 && v <= 16) ? static_cast<int>(v) : 0;
+    }
+    argc = out;
+    argv[argc] = nullptr;
+    return scale;
+}
+
+void applyClassicLook(QApplication& app) {
+    if (QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"))) app.setStyle(windows);
+    QPalette pal;
+    const QColor face(0xC0, 0xC0, 0xC0);
+    pal.setColor(QPalette::Window, face);
+    pal.setColor(QPalette::Button, face);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Light, Qt::white);
+    pal.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
+    pal.setColor(QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
+    pal.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Shadow, Qt::black);
+    pal.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    app.setPalette(pal);
+    installFontSubstitutions();
+}
+
+int runProgram(int argc, char** argv, const std::string& title,
+               const std::function<void(forms::Application&)>& registerForms, const std::string& startupForm) {
+    int requestedScale = takeScaleOption(argc, argv);
+    FileSystem files = FileSystem::fromRun(argc, argv);
+
+    QApplication qapp(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // the model decides when the program ends
+    applyClassicLook(qapp);
+    int scale = requestedScale;
+    if (scale <= 0) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        scale = screen ? fittingScale(screen->availableGeometry().size()) : 1;
+    }
+
+    SystemClock clock;
+    auto random = makeRandom(static_cast<std::uint64_t>(clock.nowMs()) ^
+                             static_cast<std::uint64_t>(clock.secondsSinceMidnight() * 1000.0));
+    auto sound = makeSdlSoundPlayer();
+    HostProgramStarter starter(files, QCoreApplication::applicationDirPath().toStdString());
+    QtMessageBoxes messages(scale);
+    QtPictureDecoder pictures;
+
+    forms::Services services;
+    services.messages = &messages;
+    services.clock = &clock;
+    services.random = random.get();
+    services.files = &files;
+    services.sound = sound.get();
+    services.starter = &starter;
+    services.pictures = &pictures;
+    forms::Application app(title, services);
+
+    ViewHost view(app, scale);
+    view.setStartStyle(startStyleOfThisRun());
+    bool quitting = false;
+    view.setQuitHandler([&] {
+        quitting = true;
+        QCoreApplication::exit(0);
+    });
+    app.setObserver(&view);
+
+    registerForms(app);
+    app.start(startupForm);
+    if (quitting || app.ended()) return 0;
+    const int rc = QApplication::exec();
+    sound->stop();
+    return rc;
+}
+
+}  // namespace lx::view

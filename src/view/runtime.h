@@ -1,0 +1,26 @@
+#pragma once
+// The main() of every program: the real services, the view and the event loop.
+#include <functional>
+#include <string>
+
+#include "forms/application.h"
+
+class QApplication;
+
+namespace lx::view {
+
+// Runs a program: builds its services and view, lets registerForms register the forms, shows
+// startupForm and runs until the program ends or the learner has closed its last window.
+// Options: --scale N (pixels per pixel of the 800x600 screen; default: the largest that fits),
+// and the file system's --drive x=PATH. Returns the exit code.
+int runProgram(int argc, char** argv, const std::string& title,
+               const std::function<void(forms::Application&)>& registerForms, const std::string& startupForm);
+
+// Takes "--scale N" or "--scale=N" out of argv; 0 when absent or not a positive number.
+int takeScaleOption(int& argc, char** argv);
+
+// The look of the classic desktop for Qt's own widgets (menus, message-box buttons), and the
+// font table.
+void applyClassicLook(QApplication& app);
+
+}  // namespace lx::view

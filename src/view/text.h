@@ -1,0 +1,59 @@
+#pragma once
+// Texts of the programs hold, besides ordinary characters, the letters of the input method as
+// private-use characters (the letter font's Big5 user-defined codes). Wherever no installed font
+// has such a character it is drawn from the glyph table, in a box the size of a Chinese character,
+// so captions, labels and message boxes never show empty boxes.
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+namespace lx::glyphs {
+struct Glyph;
+}
+
+namespace lx::view {
+
+// The glyph-table letter that stands for code point cp in this font, nullptr when the font itself
+// has the character (an installed letter font) or it is no letter.
+const glyphs::Glyph* tableGlyphFor(char32_t cp, const QFont& font);
+
+// Width of one line of text, letters included.
+qreal textWidth(const QString& line, const QFont& font);
+// Height of one line (Windows spaces lines by the font's height, without extra leading).
+qreal lineHeight(const QFont& font);
+
+// Breaks a text into lines: at its line breaks, and, with maxWidth > 0, wherever the next
+// character would cross maxWidth. Chinese text breaks between any two characters (a label one
+// character wide shows one character a row); a Latin word moves whole to the next line when the
+// line has an earlier break; blanks at a break are dropped. Every line holds at least one
+// character, however narrow the width.
+QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth);
+
+// A caption as the toolkit shows it: "&&" is one '&', and the character after a single '&' is the
+// access key, underlined. Returns the text without the marks; *underlined gets the position of the
+// access key in it (-1 for none).
+QString stripAccessMark(const QString& caption, int* underlined);
+
+struct TextStyle {
+    QFont font;
+    QColor color = Qt::black;
+    bool disabled = false;    // drawn engraved in grey, as disabled controls are
+    int scale = 1;            // thickness of the engraving
+    int underlined = -1;      // position of the access key in the unwrapped text
+};
+
+// Draws one line with its top-left corner at (x, top).
+void drawTextLine(QPainter& p, qreal x, qreal top, const QString& line, const TextStyle& style);
+
+// Lays out `text` in `rect` (wrapped at its width when `wrap`), each line aligned by the horizontal
+// part of `align`, the block by its vertical part (top when none).
+void drawTextBlock(QPainter& p, const QRectF& rect, const QString& text, const TextStyle& style,
+                   Qt::Alignment align, bool wrap);
+// Size of that block.
+QSizeF textBlockSize(const QString& text, const QFont& font, qreal maxWidth);
+
+}  // namespace lx::view

@@ -1,0 +1,344 @@
+#include "view/view_host.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "view/form_window.h"
+#include "view/geometry.h"
+#include "view/keys.h"
+
+namespace lx::view {
+
+using forms::Control;
+using forms::Form;
+
+namespace {
+
+int buttonCode(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return forms::buttons::Left;
+        case Qt::RightButton: return forms::buttons::Right;
+        case Qt::MiddleButton: return forms::buttons::Middle;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+ViewHost::ViewHost(forms::Application& app, int scale) : app_(app), scale_(std::max(1, scale)) {
+    quit_ = [] { QCoreApplication::exit(0); };
+    // Timers are due on the application clock; a short poll keeps them within a few milliseconds.
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { runTimers(); });
+    timer_.start();
+}
+
+ViewHost::~ViewHost() {
+    app_.setObserver(nullptr);
+    timer_.stop();
+    for (auto& [f, w] : windows_) delete w;
+}
+
+template <class F>
+void ViewHost::callModel(F f) {
+    ++modelDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{modelDepth_};
+    f();
+}
+
+QRect ViewHost::virtualScreen() const {
+    QRect avail(0, 0, 800 * scale_, 600 * scale_);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) avail = screen->availableGeometry();
+    const QSize size(800 * scale_, 600 * scale_);
+    const int x = avail.left() + std::max(0, (avail.width() - size.width()) / 2);
+    const int y = avail.top() + std::max(0, (avail.height() - size.height()) / 2);
+    return {QPoint(x, y), size};
+}
+
+FormWindow* ViewHost::windowOf(const Form& f) const {
+    auto it = windows_.find(&f);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+ControlWidget* ViewHost::widgetOf(const Control& c) const {
+    FormWindow* w = windowOf(c.form());
+    return w ? w->widgetOf(&c) : nullptr;
+}
+
+QWidget* ViewHost::clientAreaOf(const Form& f) const {
+    FormWindow* w = windowOf(f);
+    return w ? w->clientArea() : nullptr;
+}
+
+FormWindow& ViewHost::ensureWindow(Form& f) {
+    if (FormWindow* w = windowOf(f)) return *w;
+    auto* w = new FormWindow(*this, f);
+    windows_[&f] = w;
+    w->rebuildControls();
+    return *w;
+}
+
+void ViewHost::dropWindow(Form& f) {
+    auto it = windows_.find(&f);
+    if (it == windows_.end()) return;
+    FormWindow* w = it->second;
+    windows_.erase(it);
+    if (pressed_ && &pressed_->form() == &f) pressed_ = nullptr;
+    w->detach();
+    w->hide();
+    // The window may be in the middle of its own event handler.
+    w->deleteLater();
+}
+
+// ---- Notifications -------------------------------------------------------------------------------
+
+void ViewHost::formLoaded(Form& f) {
+    if (pressed_ && &pressed_->form() == &f) pressed_ = nullptr;
+    if (FormWindow* w = windowOf(f)) {
+        if (w->detached()) {
+            dropWindow(f);
+        } else {
+            w->rebuildControls();
+            return;
+        }
+    }
+    ensureWindow(f);
+}
+
+void ViewHost::formShown(Form& f) {
+    FormWindow& w = ensureWindow(f);
+    w.syncForm();
+    showWindow(w);
+}
+
+void ViewHost::showWindow(FormWindow& w) {
+    Form& f = w.form();
+    forms::WindowState state = f.windowState();
+    if (!startStyleUsed_) {
+        // The style the program was started with is the first window's.
+        startStyleUsed_ = true;
+        if (startStyle_ == WindowStyle::MinimizedFocus || startStyle_ == WindowStyle::MinimizedNoFocus)
+            state = forms::WindowState::Minimized;
+        if (startStyle_ == WindowStyle::MaximizedFocus && state == forms::WindowState::Normal) {
+            f.setWindowState(forms::WindowState::Maximized);
+            state = forms::WindowState::Maximized;
+            w.syncForm();
+        }
+    }
+    if (!w.placed()) {
+        Qt::WindowFlags flags = Qt::Window;
+        if (f.borderStyle() == 0) flags |= Qt::FramelessWindowHint;
+        else if (!f.controlBox()) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        w.setWindowFlags(flags);
+        place(w);
+    }
+    if (state == forms::WindowState::Minimized)
+        w.showMinimized();
+    else
+        w.showNormal();
+    if (app_.activeForm() == &f) bringToFront(w);
+}
+
+void ViewHost::bringToFront(FormWindow& w) {
+    // The offscreen platform (tests) cannot raise windows and says so; activating is enough there.
+    static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (canRaise) w.raise();
+    w.activateWindow();
+}
+
+void ViewHost::place(FormWindow& w) {
+    w.setPlaced();
+    const Form& f = w.form();
+    const QRect screen = virtualScreen();
+    w.adjustSize();
+    const QSize size = w.sizeHint();
+    QPoint at;
+    if (f.windowState() == forms::WindowState::Maximized) {
+        at = screen.topLeft();
+    } else if (f.startPosition() == forms::StartPosition::CenterScreen ||
+               f.startPosition() == forms::StartPosition::CenterOwner) {
+        at = screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+    } else if (f.startPosition() == forms::StartPosition::Manual) {
+        at = screen.topLeft() + QPoint(toPixels(f.left(), scale_), toPixels(f.top(), scale_));
+    } else {
+        // The system's default places windows in a cascade.
+        const int step = 22 * scale_ * (placedCount_ % 8);
+        at = screen.topLeft() + QPoint(step, step);
+    }
+    ++placedCount_;
+    w.move(at);
+}
+
+void ViewHost::formHidden(Form& f) {
+    if (FormWindow* w = windowOf(f)) w->hide();
+}
+
+void ViewHost::formUnloaded(Form& f) { dropWindow(f); }
+
+void ViewHost::formChanged(Form& f) {
+    FormWindow* w = windowOf(f);
+    if (!w || w->detached()) return;
+    w->syncForm();
+    if (!w->isVisible() && !w->isMinimized()) return;
+    const bool minimized = w->isMinimized();
+    if (f.windowState() == forms::WindowState::Minimized && !minimized) w->showMinimized();
+    if (f.windowState() != forms::WindowState::Minimized && minimized) w->showNormal();
+    if (f.windowState() == forms::WindowState::Maximized) w->move(virtualScreen().topLeft());
+}
+
+void ViewHost::formActivated(Form& f) {
+    FormWindow* w = windowOf(f);
+    if (!w || !w->isVisible()) return;
+    bringToFront(*w);
+}
+
+void ViewHost::controlAdded(Control& c) {
+    if (FormWindow* w = windowOf(c.form())) w->addControl(c);
+}
+
+void ViewHost::controlChanged(Control& c, forms::Property p) {
+    if (FormWindow* w = windowOf(c.form())) w->syncControl(c, p);
+}
+
+void ViewHost::focusChanged(Form& f, Control*) {
+    // The old focus may be any control; repainting the client area repaints both.
+    if (QWidget* client = clientAreaOf(f)) client->update();
+}
+
+void ViewHost::dragStarted(Control& c) {
+    if (FormWindow* w = windowOf(c.form())) w->beginDrag(c, lastPress_);
+}
+
+void ViewHost::dragEnded() {
+    for (auto& [f, w] : windows_) w->endDrag();
+}
+
+void ViewHost::programEnded() {
+    timer_.stop();
+    std::vector<Form*> forms;
+    for (auto& [f, w] : windows_) forms.push_back(const_cast<Form*>(f));
+    for (Form* f : forms) dropWindow(*f);
+    quit();
+}
+
+void ViewHost::quit() {
+    if (quit_) quit_();
+}
+
+void ViewHost::runTimers() {
+    if (app_.ended()) return;
+    const auto due = app_.nextTimerDue();
+    if (due && *due <= app_.clock().nowMs()) callModel([&] { app_.runDueTimers(); });
+}
+
+// ---- Input ---------------------------------------------------------------------------------------
+
+void ViewHost::pointerPressed(FormWindow& w, QPoint px, Qt::MouseButton b, Qt::KeyboardModifiers m,
+                              bool doubleClick) {
+    if (w.detached() || app_.ended()) return;
+    const int button = buttonCode(b);
+    if (!button) return;
+    Form& f = w.form();
+    const int x = toTwips(px.x(), scale_), y = toTwips(px.y(), scale_);
+    Control* under = f.controlAt(x, y);
+    lastPress_ = px;
+    const bool startsDrag = under && under->dragMode() == forms::DragMode::Automatic && under->effectivelyEnabled() &&
+                            button == forms::buttons::Left;
+    if (doubleClick && !startsDrag) {
+        // The second press of a double click is the double click.
+        callModel([&] { app_.doubleClick(f, under); });
+        return;
+    }
+    if (button == forms::buttons::Left && under && under->kind() == forms::ControlKind::CommandButton &&
+        under->effectivelyEnabled()) {
+        pressed_ = under;
+        pressedInside_ = true;
+        if (ControlWidget* cw = w.widgetOf(under)) cw->update();
+    }
+    callModel([&] { app_.mouseDown(f, under, button, shiftBitsOf(m), x, y); });
+}
+
+void ViewHost::pointerMoved(FormWindow& w, QPoint px) {
+    if (w.detached() || app_.ended()) return;
+    Form& f = w.form();
+    const int x = toTwips(px.x(), scale_), y = toTwips(px.y(), scale_);
+    Control* under = f.controlAt(x, y);
+    if (pressed_ && &pressed_->form() == &f) {
+        const bool inside = under == pressed_;
+        if (inside != pressedInside_) {
+            pressedInside_ = inside;
+            if (ControlWidget* cw = w.widgetOf(pressed_)) cw->update();
+        }
+    }
+    if (app_.dragSource()) w.moveDrag(px);
+    callModel([&] { app_.mouseMove(f, under, x, y); });
+}
+
+void ViewHost::pointerReleased(FormWindow& w, QPoint px, Qt::MouseButton b, Qt::KeyboardModifiers m) {
+    if (w.detached() || app_.ended()) return;
+    const int button = buttonCode(b);
+    if (!button) return;
+    Form& f = w.form();
+    const int x = toTwips(px.x(), scale_), y = toTwips(px.y(), scale_);
+    Control* under = f.controlAt(x, y);
+    // The button comes up before its click runs (which may open a message box).
+    if (const Control* was = pressed_) {
+        pressed_ = nullptr;
+        if (ControlWidget* cw = w.widgetOf(was)) cw->update();
+    }
+    callModel([&] { app_.mouseUp(f, under, button, shiftBitsOf(m), x, y); });
+}
+
+void ViewHost::keyPressed(FormWindow& w, const QKeyEvent& e) {
+    if (w.detached() || app_.ended()) return;
+    const int code = keyCodeOf(e);
+    const int shift = shiftBitsOf(e.modifiers());
+    // Tab moves the focus and makes no character, as on the original system.
+    const int ascii = code == forms::keys::Tab ? 0 : keyAsciiOf(e);
+    Form& f = w.form();
+    callModel([&] {
+        // Keys go to the model's active form; make sure that is the window that has them.
+        if (app_.activeForm() != &f && f.isVisible()) app_.activate(f);
+        if (code) app_.keyDown(code, shift);
+        // A key with Alt makes no character (it is a menu key), as on the original system.
+        if (ascii && !(shift & forms::shiftbits::Alt) && !app_.ended()) app_.keyPress(ascii);
+    });
+}
+
+void ViewHost::keyReleased(FormWindow& w, const QKeyEvent& e) {
+    if (w.detached() || app_.ended()) return;
+    const int code = keyCodeOf(e);
+    if (!code) return;
+    callModel([&] { app_.keyUp(code, shiftBitsOf(e.modifiers())); });
+}
+
+void ViewHost::menuChosen(FormWindow& w, forms::MenuItem& item) {
+    if (w.detached() || app_.ended()) return;
+    callModel([&] { app_.menuClick(item); });
+}
+
+void ViewHost::userClosed(FormWindow& w) {
+    if (w.detached() || app_.ended()) return;
+    Form& f = w.form();
+    callModel([&] { app_.closeByUser(f); });
+    if (app_.ended()) return;
+    for (Form* other : app_.forms())
+        if (other->isVisible()) return;
+    // Nothing of the program is left on screen: it would run on unseen.
+    quit();
+}
+
+void ViewHost::userActivated(FormWindow& w) {
+    if (modelDepth_ > 0 || w.detached() || app_.ended()) return;
+    Form& f = w.form();
+    if (!f.isVisible() || app_.activeForm() == &f) return;
+    callModel([&] { app_.activate(f); });
+}
+
+}  // namespace lx::view

@@ -1,0 +1,245 @@
+// The picture decoder, the message boxes and the program options.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDialog>
+#include <QtEndian>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/big5.h"
+#include "view/message_box.h"
+#include "view/pictures.h"
+#include "view/runtime.h"
+
+namespace lx::view {
+namespace {
+
+using forms::MsgButtons;
+using forms::MsgIcon;
+using forms::MsgResult;
+
+class PictureDecoderTest : public testing::Test {
+protected:
+    std::filesystem::path write(const QString& name, const QByteArray& bytes) {
+        QFile f(dir_.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName().toStdString();
+    }
+    QTemporaryDir dir_;
+    QtPictureDecoder decoder_;
+};
+
+TEST_F(PictureDecoderTest, DecodesCommonFormatsToSharedImages) {
+    QImage src(5, 3, QImage::Format_RGB32);
+    src.fill(QColor(10, 200, 30));
+    src.setPixel(4, 2, qRgb(255, 0, 0));
+    for (const char* format : {"BMP", "PNG"}) {
+        const QString path = dir_.filePath(QStringLiteral("p.") + QString::fromLatin1(format).toLower());
+        ASSERT_TRUE(src.save(path, format)) << format;
+        const forms::DecodedPicture d = decoder_.decode(path.toStdString());
+        EXPECT_EQ(d.widthPx, 5) << format;
+        EXPECT_EQ(d.heightPx, 3) << format;
+        auto pic = forms::makeEmbeddedPicture(d, "p");
+        const QImage img = imageOf(pic);
+        ASSERT_FALSE(img.isNull()) << format;
+        EXPECT_EQ(img.pixel(4, 2), qRgb(255, 0, 0)) << format;
+        EXPECT_EQ(img.pixel(0, 0), qRgb(10, 200, 30)) << format;
+    }
+}
+
+// One icon file holding the given images, one directory entry each.
+QByteArray iconFile(const std::vector<QImage>& images) {
+    std::vector<QByteArray> entries, data;
+    for (const QImage& img : images) {
+        QByteArray single;
+        QBuffer buf(&single);
+        buf.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(img.save(&buf, "ICO"));
+        entries.push_back(single.mid(6, 16));
+        const quint32 offset = qFromLittleEndian<quint32>(single.constData() + 6 + 12);
+        data.push_back(single.mid(static_cast<qsizetype>(offset)));
+    }
+    QByteArray out("\0\0\1\0", 4);
+    out.append(static_cast<char>(images.size())).append('\0');
+    quint32 offset = static_cast<quint32>(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        QByteArray e = entries[i];
+        qToLittleEndian<quint32>(offset, e.data() + 12);
+        out += e;
+        offset += static_cast<quint32>(data[i].size());
+    }
+    for (const QByteArray& d : data) out += d;
+    return out;
+}
+
+TEST_F(PictureDecoderTest, IconsShowTheirStandardSizeAndJpegsDecode) {
+    QImage small(16, 16, QImage::Format_ARGB32), big(32, 32, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    big.fill(Qt::transparent);
+    big.setPixel(5, 5, qRgba(0, 0, 255, 255));
+    EXPECT_EQ(decoder_.decode(write("one.ico", iconFile({small}))).widthPx, 16);
+    const auto both = decoder_.decode(write("two.ico", iconFile({small, big})));
+    EXPECT_EQ(both.widthPx, 32);
+    const QImage img = imageOf(forms::makeEmbeddedPicture(both, "two"));
+    EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);  // icons keep their transparency
+    EXPECT_EQ(img.pixel(5, 5), qRgba(0, 0, 255, 255));
+
+    const QString jpg = dir_.filePath(QStringLiteral("p.jpg"));
+    ASSERT_TRUE(big.convertToFormat(QImage::Format_RGB32).save(jpg, "JPEG"));
+    EXPECT_EQ(decoder_.decode(jpg.toStdString()).heightPx, 32);
+}
+
+TEST_F(PictureDecoderTest, ReadsRunLengthEncodedBitmaps) {
+    // 4 by 2 pixels, 8 bits with run-length encoding; palette: 0 black, 1 red.
+    const unsigned char bytes[] = {
+        'B', 'M', 72, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,                    // file header
+        40, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0,      // info header, BI_RLE8
+        10, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 255, 0,                                          // palette
+        4, 1, 0, 0,                                                        // bottom row: 4 x red
+        2, 0, 2, 1, 0, 1,                                                  // top row: 2 black, 2 red; end
+    };
+    const auto path = write("rle.bmp", QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    const auto d = decoder_.decode(path);
+    const QImage img = imageOf(forms::makeEmbeddedPicture(d, "rle"));
+    ASSERT_EQ(img.size(), QSize(4, 2));
+    EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(3, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(0, 1), qRgb(255, 0, 0));
+}
+
+TEST_F(PictureDecoderTest, FailuresNameTheFile) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool create;
+    } cases[] = {
+        {"missing.bmp", {}, false},
+        {"broken.bmp", QByteArray("BM this is no bitmap"), true},
+        {"empty.jpg", QByteArray(), true},
+        {"drawing.wmf", QByteArray("\xD7\xCD\xC6\x9A\0\0\0\0", 8), true},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path p = c.create ? write(c.name, c.bytes) : std::filesystem::path(dir_.filePath(c.name).toStdString());
+        try {
+            decoder_.decode(p);
+            ADD_FAILURE() << c.name << " decoded";
+        } catch (const forms::PictureError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Runs one box and answers it from inside its modal loop.
+template <class Inspect>
+MsgResult runBox(const forms::MessageBoxRequest& req, Inspect inspect) {
+    QtMessageBoxes boxes(1);
+    boxes.setOnShow([&](QDialog& d) { QTimer::singleShot(0, &d, [&] { inspect(d); }); });
+    return boxes.ask(req);
+}
+
+QStringList buttonTexts(QDialog& d) {
+    QStringList out;
+    for (QPushButton* b : d.findChildren<QPushButton*>()) out << b->text();
+    return out;
+}
+
+TEST(MessageBoxes, ButtonsIconAndDefaultAsAsked) {
+    forms::MessageBoxRequest req{"輸入錯誤，請再試！", std::string("錯誤"), MsgButtons::YesNo, MsgIcon::Question, 2};
+    QStringList texts;
+    QString title, defaultText;
+    bool hasIcon = false;
+    const MsgResult r = runBox(req, [&](QDialog& d) {
+        texts = buttonTexts(d);
+        title = d.windowTitle();
+        hasIcon = d.findChild<QLabel*>(QStringLiteral("icon")) != nullptr;
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->isDefault()) defaultText = b->text();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Return);
+    });
+    EXPECT_EQ(texts, (QStringList{"是(&Y)", "否(&N)"}));
+    EXPECT_EQ(title, QStringLiteral("錯誤"));
+    EXPECT_TRUE(hasIcon);
+    EXPECT_EQ(defaultText, QStringLiteral("否(&N)"));
+    EXPECT_EQ(r, MsgResult::No);  // Enter takes the default button
+}
+
+TEST(MessageBoxes, AnswersByKey) {
+    const struct {
+        MsgButtons buttons;
+        int key;
+        MsgResult expected;
+    } cases[] = {
+        {MsgButtons::YesNo, Qt::Key_Y, MsgResult::Yes},
+        {MsgButtons::YesNoCancel, Qt::Key_Escape, MsgResult::Cancel},
+        {MsgButtons::AbortRetryIgnore, Qt::Key_I, MsgResult::Ignore},
+        {MsgButtons::RetryCancel, Qt::Key_R, MsgResult::Retry},
+        {MsgButtons::OK, Qt::Key_Escape, MsgResult::OK},
+        {MsgButtons::OKCancel, Qt::Key_Return, MsgResult::OK},
+    };
+    for (const auto& c : cases) {
+        forms::MessageBoxRequest req{"?", std::string(""), c.buttons, MsgIcon::None, 1};
+        const MsgResult r = runBox(req, [&](QDialog& d) { QTest::keyClick(&d, static_cast<Qt::Key>(c.key)); });
+        EXPECT_EQ(r, c.expected) << static_cast<int>(c.buttons);
+    }
+    // Yes/No has no escape: Esc leaves the box open until a button is chosen.
+    forms::MessageBoxRequest req{"?", std::string(""), MsgButtons::YesNo, MsgIcon::None, 1};
+    bool stillOpen = false;
+    const MsgResult r = runBox(req, [&](QDialog& d) {
+        QTest::keyClick(&d, Qt::Key_Escape);
+        stillOpen = d.isVisible();
+        QTest::keyClick(&d, Qt::Key_N);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(r, MsgResult::No);
+}
+
+TEST(MessageBoxes, LettersInTheTextAreDrawn) {
+    forms::MessageBoxRequest req{withGlyphs("加【{FA60}】"), std::string("t"), MsgButtons::OK, MsgIcon::Critical, 1};
+    QImage withLetter, withOther;
+    runBox(req, [&](QDialog& d) {
+        withLetter = d.findChild<QWidget*>(QStringLiteral("messageText"))->grab().toImage();
+        d.accept();
+    });
+    req.text = withGlyphs("加【{FA61}】");
+    runBox(req, [&](QDialog& d) {
+        withOther = d.findChild<QWidget*>(QStringLiteral("messageText"))->grab().toImage();
+        d.reject();
+    });
+    ASSERT_FALSE(withLetter.isNull());
+    EXPECT_EQ(withLetter.size(), withOther.size());
+    EXPECT_NE(withLetter, withOther);  // two letters, two shapes: not the same empty box
+}
+
+TEST(ProgramOptions, ScaleOptionIsTakenOutOfTheArguments) {
+    const struct {
+        std::vector<std::string> args;
+        int scale;
+        std::vector<std::string> rest;
+    } cases[] = {
+        {{"prog", "--scale", "2"}, 2, {"prog"}},
+        {{"prog", "--drive", "e=/x", "--scale=3", "y"}, 3, {"prog", "--drive", "e=/x", "y"}},
+        {{"prog", "--scale", "0"}, 0, {"prog"}},
+        {{"prog", "--scale", "x"}, 0, {"prog"}},
+        {{"prog", "a"}, 0, {"prog", "a"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> storage = c.args;
+        std::vector<char*> argv;
+        for (auto& a : storage) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(c.args.size());
+        EXPECT_EQ(takeScaleOption(argc, argv.data()), c.scale);
+        EXPECT_EQ(std::vector<std::string>(argv.begin(), argv.begin() + argc), c.rest);
+        EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace lx::view
