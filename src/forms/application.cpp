@@ -185,7 +185,9 @@ Picture Application::loadPicture(std::string_view winPath) {
 }
 
 Picture Application::designPicture(std::string_view name, int widthPx, int heightPx) {
-    DecodedPicture image{widthPx, heightPx, nullptr, nullptr};
+    DecodedPicture image;
+    image.widthPx = widthPx;
+    image.heightPx = heightPx;
     if (services_.art) image = services_.art->draw(name, widthPx, heightPx);
     return makeEmbeddedPicture(std::move(image), std::string(name));
 }
@@ -289,6 +291,7 @@ void Application::keyPress(int keyAscii) {
         routeKeyPress(*f, a);
         if (a == 0 || active_ != f || !f->isLoaded()) return;
         Control* focus = f->focused();
+        if (editText(focus, a)) return;
         if (a == 13) {
             if (focus && focus->kind() == ControlKind::CommandButton) {
                 fireClick(*focus);
@@ -397,10 +400,112 @@ void Application::routeKeyPress(Form& f, int& keyAscii) {
     }
 }
 
+bool Application::editText(Control* focus, int keyAscii) {
+    auto* edit = dynamic_cast<EditableControl*>(focus);
+    if (!edit || !edit->editable()) return false;
+    if (keyAscii == 8) {
+        edit->backspace();
+        return true;
+    }
+    if (keyAscii == 13) {
+        // Enter breaks the line of a multi-line box; elsewhere it goes to the default button.
+        auto* box = dynamic_cast<TextBox*>(focus);
+        if (!box || !box->multiLine()) return false;
+        box->typeCharacter('\r');
+        return true;
+    }
+    if (keyAscii < 32 || keyAscii == 127) return false;
+    edit->typeCharacter(static_cast<char32_t>(keyAscii));
+    return true;
+}
+
+bool Application::listKey(Control* focus, int keyCode) {
+    const int dir = keyCode == keys::Down ? 1 : keyCode == keys::Up ? -1 : 0;
+    if (!focus) return false;
+    if (auto* edit = dynamic_cast<EditableControl*>(focus)) {
+        if (keyCode == 46) {  // Delete
+            edit->deleteForward();
+            return true;
+        }
+        if (edit->moveCaret(keyCode)) return true;
+    }
+    if (!dir) return false;
+    auto step = [dir](int index, int count) { return std::clamp(index + dir, 0, count - 1); };
+    switch (focus->kind()) {
+        case ControlKind::ComboBox: {
+            auto& combo = static_cast<ComboBox&>(*focus);
+            if (combo.listCount() > 0) combo.setListIndex(step(combo.listIndex(), combo.listCount()));
+            return true;
+        }
+        case ControlKind::FileListBox: {
+            auto& list = static_cast<FileListBox&>(*focus);
+            if (list.listCount() > 0) list.setListIndex(step(list.listIndex(), list.listCount()));
+            return true;
+        }
+        case ControlKind::DirListBox: {
+            auto& list = static_cast<DirListBox&>(*focus);
+            list.select(step(list.listIndex(), static_cast<int>(list.entries().size())));
+            return true;
+        }
+        case ControlKind::DriveListBox: {
+            auto& list = static_cast<DriveListBox&>(*focus);
+            const int count = static_cast<int>(list.entries().size());
+            if (count > 0) list.setDrive(list.entries()[static_cast<std::size_t>(step(list.listIndex(), count))]);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void Application::chooseItem(Control& list, int index) {
+    dispatch([&] {
+        if (!list.effectivelyEnabled() || !list.effectivelyVisible()) return;
+        if (list.canTakeFocus()) list.form().setFocusTo(&list);
+        switch (list.kind()) {
+            case ControlKind::ComboBox: {
+                auto& combo = static_cast<ComboBox&>(list);
+                combo.setDroppedDown(false);
+                if (index >= 0 && index < combo.listCount()) combo.setListIndex(index);
+                break;
+            }
+            case ControlKind::FileListBox: {
+                auto& files = static_cast<FileListBox&>(list);
+                if (index >= 0 && index < files.listCount()) files.setListIndex(index);
+                break;
+            }
+            case ControlKind::DirListBox:
+                static_cast<DirListBox&>(list).select(index);
+                break;
+            case ControlKind::DriveListBox: {
+                auto& drives = static_cast<DriveListBox&>(list);
+                if (index >= 0 && index < static_cast<int>(drives.entries().size()))
+                    drives.setDrive(drives.entries()[static_cast<std::size_t>(index)]);
+                break;
+            }
+            default:
+                break;
+        }
+    });
+}
+
+void Application::openItem(Control& list, int index) {
+    dispatch([&] {
+        if (!list.effectivelyEnabled() || !list.effectivelyVisible() || !list.form().isLoaded()) return;
+        if (list.kind() == ControlKind::DirListBox) {
+            static_cast<DirListBox&>(list).open(index);
+        } else if (list.kind() == ControlKind::FileListBox) {
+            auto& files = static_cast<FileListBox&>(list);
+            if (index == files.listIndex() && index >= 0 && list.DblClick) list.DblClick();
+        }
+    });
+}
+
 void Application::defaultKeyAction(Form& f, int keyCode, int shift) {
     (void)shift;
     if (!f.isLoaded()) return;
     Control* focus = f.focused();
+    if (listKey(focus, keyCode)) return;
     if (!focus || focus->kind() != ControlKind::OptionButton) return;
     // Arrow keys move the selection within a group of option buttons.
     int dir = (keyCode == keys::Down || keyCode == keys::Right) ? 1 : (keyCode == keys::Up || keyCode == keys::Left) ? -1 : 0;

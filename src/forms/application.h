@@ -13,6 +13,7 @@
 #include "picture.h"
 #include "platform/clock.h"
 #include "platform/filesystem.h"
+#include "platform/folder_copy.h"
 #include "platform/program_start.h"
 #include "platform/sound.h"
 
@@ -36,6 +37,14 @@ public:
     virtual void programEnded() {}
 };
 
+// Draws the pictures that a form holds in its design (backgrounds, logos, icons), by name and size
+// in pixels; without it they are blank pictures of that size.
+class DesignArt {
+public:
+    virtual ~DesignArt() = default;
+    virtual DecodedPicture draw(std::string_view name, int widthPx, int heightPx) = 0;
+};
+
 // The services a program runs on; owned by whoever builds the application.
 struct Services {
     MessageBoxService* messages = nullptr;
@@ -45,6 +54,8 @@ struct Services {
     SoundPlayer* sound = nullptr;
     ProgramStarter* starter = nullptr;
     PictureDecoder* pictures = nullptr;
+    CopyProgress* copyProgress = nullptr;  // the progress window of folder copies
+    DesignArt* art = nullptr;
 };
 
 // Thrown by end() to leave every running handler at once; caught where events come in.
@@ -75,6 +86,14 @@ public:
         if (!t) throw std::logic_error("form " + std::string(name) + " is of another type");
         return *t;
     }
+    // The form, created and loaded: any use of a form (a property, a control) does this first.
+    Form& loadedForm(std::string_view name);
+    template <class T>
+    T& loadedForm(std::string_view name) {
+        T& f = form<T>(name);
+        f.load();
+        return f;
+    }
     bool hasForm(std::string_view name) const;
     std::vector<Form*> forms() const;  // made so far
 
@@ -96,6 +115,11 @@ public:
     FileSystem& files() const { return *services_.files; }
     SoundPlayer& sound() const { return *services_.sound; }
     ProgramStarter& starter() const { return *services_.starter; }
+    CopyProgress& copyProgress() const { return *services_.copyProgress; }
+    // A design picture of the program (see DesignArt); a new object on every call.
+    Picture designPicture(std::string_view name, int widthPx, int heightPx);
+    // Lets the program draw its own design pictures.
+    void setDesignArt(DesignArt* art);
 
     // A message box; a request without title gets the program's title.
     MsgResult msgBox(MessageBoxRequest request);
@@ -124,6 +148,11 @@ public:
     void mouseMove(Form& f, Control* under, int x, int y);
     void mouseUp(Form& f, Control* under, int button, int shift, int x, int y);
     void doubleClick(Form& f, Control* under);
+    // The learner picks entry `index` of a list (file, directory, drive or combo box) with a
+    // click, or opens it with a double click (a folder of a directory list; a file list raises
+    // DblClick).
+    void chooseItem(Control& list, int index);
+    void openItem(Control& list, int index);
     // Conveniences for tests: press and release the left button on a control's centre; drag a
     // control onto another (nullptr: the form) and drop it there.
     void click(Control& c);
@@ -161,6 +190,8 @@ private:
     void routeKeyDown(Form& f, int& keyCode, int shift);
     void routeKeyPress(Form& f, int& keyAscii);
     void defaultKeyAction(Form& f, int keyCode, int shift);
+    bool editText(Control* focus, int keyAscii);
+    bool listKey(Control* focus, int keyCode);
     void setDragTarget(Control* target, int x, int y);
     Control* dropTargetFor(Form& f, Control* under) const;
     void fail(const std::string& message);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/application.h"
+#include "forms/errors.h"
 #include "forms/form.h"
 
 namespace lx::forms {
@@ -74,7 +75,24 @@ void Control::setCaption(std::string text) {
     if (text == caption_) return;
     caption_ = std::move(text);
     changed(Property::Text);
-    if (kind_ == ControlKind::TextBox && Change) Change();
+    if ((kind_ == ControlKind::TextBox || kind_ == ControlKind::ComboBox) && Change) Change();
+}
+
+void Control::setCaptionQuietly(std::string text) {
+    if (text == caption_) return;
+    caption_ = std::move(text);
+    changed(Property::Text);
+}
+
+void Control::setMousePointer(int p) {
+    if (p == mousePointer_) return;
+    mousePointer_ = p;
+    changed(Property::Style);
+}
+
+void Control::setMouseIcon(Picture p) {
+    mouseIcon_ = std::move(p);
+    changed(Property::Style);
 }
 
 void Control::setPicture(Picture p) {
@@ -232,6 +250,21 @@ void TimerControl::setInterval(int ms) {
 
 void TimerControl::reschedule() {
     due_ = app().clock().nowMs() + interval_;
+}
+
+void ProgressBar::setValue(int v) {
+    if (v < min_ || v > max_) throw ToolkitError(ErrorCode::InvalidPropertyValue, "屬性值無效");
+    if (v == value_) return;
+    value_ = v;
+    changed(Property::Value);
+}
+
+void ProgressBar::setRange(int min, int max) {
+    if (min >= max) throw ToolkitError(ErrorCode::InvalidPropertyValue, "屬性值無效");
+    min_ = min;
+    max_ = max;
+    value_ = std::clamp(value_, min_, max_);
+    changed(Property::Value);
 }
 
 }  // namespace lx::forms

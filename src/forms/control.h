@@ -91,6 +91,12 @@ public:
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
 
+    // MousePointer: 0 the default arrow, 99 custom (the mouse icon's picture).
+    int mousePointer() const { return mousePointer_; }
+    void setMousePointer(int p);
+    const Picture& mouseIcon() const { return mouseIcon_; }
+    void setMouseIcon(Picture p);
+
     // Tab order: every control that has a tab index takes part; setting one moves the control to
     // that position and renumbers the others, keeping their order.
     virtual bool hasTabIndex() const;
@@ -119,6 +125,8 @@ public:
 protected:
     void changed(Property p);
     virtual void enabledChanged() {}
+    // Sets the text without raising Change (a list choosing an entry, say).
+    void setCaptionQuietly(std::string text);
 
 private:
     friend class Form;
@@ -139,6 +147,8 @@ private:
     DragMode dragMode_ = DragMode::Manual;
     Picture dragIcon_;
     int borderStyle_ = 0;
+    int mousePointer_ = 0;
+    Picture mouseIcon_;
     bool tabStop_ = true;
     unsigned revision_ = 0;
 };
@@ -291,6 +301,21 @@ private:
     long long due_ = 0;
     void reschedule();
     void enabledChanged() override { reschedule(); }
+};
+
+// A bar that fills from min to max (0 to 100 unless set otherwise).
+class ProgressBar : public Control {
+public:
+    ProgressBar(Form& f, std::string name, int index) : Control(f, ControlKind::ProgressBar, std::move(name), index) {}
+    int min() const { return min_; }
+    int max() const { return max_; }
+    int value() const { return value_; }
+    // A value outside min..max is the toolkit's invalid-property-value error.
+    void setValue(int v);
+    void setRange(int min, int max);
+
+private:
+    int min_ = 0, max_ = 100, value_ = 0;
 };
 
 }  // namespace lx::forms

@@ -29,6 +29,10 @@ void Form::load() {
     windowState_ = WindowState::Normal;
     borderStyle_ = 2;
     controlBox_ = true;
+    maxButton_ = true;
+    minButton_ = true;
+    mousePointer_ = 0;
+    mouseIcon_.reset();
     showInTaskbar_ = true;
     startPosition_ = StartPosition::WindowsDefault;
     enabled_ = true;
@@ -151,6 +155,26 @@ void Form::setBorderStyle(int s) {
 
 void Form::setControlBox(bool c) {
     controlBox_ = c;
+    changed();
+}
+
+void Form::setMaxButton(bool b) {
+    maxButton_ = b;
+    changed();
+}
+
+void Form::setMinButton(bool b) {
+    minButton_ = b;
+    changed();
+}
+
+void Form::setMousePointer(int p) {
+    mousePointer_ = p;
+    changed();
+}
+
+void Form::setMouseIcon(Picture p) {
+    mouseIcon_ = std::move(p);
     changed();
 }
 

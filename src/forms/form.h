@@ -66,6 +66,16 @@ public:
     void setBorderStyle(int s);
     bool controlBox() const { return controlBox_; }
     void setControlBox(bool c);
+    // The maximise and minimise buttons of the title bar.
+    bool maxButton() const { return maxButton_; }
+    void setMaxButton(bool b);
+    bool minButton() const { return minButton_; }
+    void setMinButton(bool b);
+    // MousePointer: 0 the default arrow, 99 custom (the mouse icon's picture).
+    int mousePointer() const { return mousePointer_; }
+    void setMousePointer(int p);
+    const Picture& mouseIcon() const { return mouseIcon_; }
+    void setMouseIcon(Picture p);
     bool showInTaskbar() const { return showInTaskbar_; }
     void setShowInTaskbar(bool s) { showInTaskbar_ = s; }
     StartPosition startPosition() const { return startPosition_; }
@@ -169,6 +179,10 @@ private:
     WindowState windowState_ = WindowState::Normal;
     int borderStyle_ = 2;
     bool controlBox_ = true;
+    bool maxButton_ = true;
+    bool minButton_ = true;
+    int mousePointer_ = 0;
+    Picture mouseIcon_;
     bool showInTaskbar_ = true;
     StartPosition startPosition_ = StartPosition::WindowsDefault;
     int left_ = 0, top_ = 0;

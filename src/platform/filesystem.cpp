@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <set>
 
@@ -399,32 +400,136 @@ std::optional<std::int64_t> FileSystem::fileTime(std::string_view winPath) const
 }
 
 bool FileSystem::makeDirectory(std::string_view winPath) {
+    std::error_code why;
+    return makeDirectory(winPath, why);
+}
+
+bool FileSystem::makeDirectory(std::string_view winPath, std::error_code& why) {
+    why.clear();
     auto host = resolveForWrite(winPath);
-    if (!host) return false;
+    if (!host) {
+        why = std::make_error_code(std::errc::no_such_file_or_directory);
+        return false;
+    }
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(*host, ec))) return false;
-    return ::mkdir(host->c_str(), 0777) == 0;
+    if (fs::exists(fs::symlink_status(*host, ec))) {
+        why = std::make_error_code(std::errc::file_exists);
+        return false;
+    }
+    if (::mkdir(host->c_str(), 0777) == 0) return true;
+    why = std::error_code(errno, std::generic_category());
+    return false;
 }
 
 bool FileSystem::copyFile(std::string_view fromWin, std::string_view toWin) {
+    std::error_code why;
+    return copyFile(fromWin, toWin, why);
+}
+
+bool FileSystem::copyFile(std::string_view fromWin, std::string_view toWin, std::error_code& why) {
+    why.clear();
     auto from = resolve(fromWin);
-    auto to = resolveForWrite(toWin);
     std::error_code ec;
-    if (!from || !to || !fs::is_regular_file(*from, ec) || fs::is_directory(*to, ec)) return false;
+    if (!from || !fs::is_regular_file(*from, ec)) {
+        why = std::make_error_code(std::errc::no_such_file_or_directory);
+        return false;
+    }
+    auto to = resolveForWrite(toWin);
+    if (!to) {
+        why = std::make_error_code(std::errc::no_such_file_or_directory);
+        return false;
+    }
+    if (fs::is_directory(*to, ec)) {
+        why = std::make_error_code(std::errc::is_a_directory);
+        return false;
+    }
     // Copy beside the target and rename over it: this replaces a read-only copy (files taken
     // from a disc keep their read-only modes) and never leaves a half-written target.
     std::string tmpl = (to->parent_path() / ".lxcopy-XXXXXX").string();
     int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        why = std::error_code(errno, std::generic_category());
+        return false;
+    }
     ::close(fd);
     const fs::path tmp = tmpl;
-    bool ok = fs::copy_file(*from, tmp, fs::copy_options::overwrite_existing, ec);
+    bool ok = fs::copy_file(*from, tmp, fs::copy_options::overwrite_existing, why);
     if (ok) {
         fs::permissions(tmp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
         ok = ::rename(tmp.c_str(), to->c_str()) == 0;
+        if (!ok) why = std::error_code(errno, std::generic_category());
     }
     if (!ok) fs::remove(tmp, ec);
     return ok;
+}
+
+bool FileSystem::driveReady(char letter) const {
+    auto folder = drives_.folder(letter);
+    if (!folder) return false;
+    std::error_code ec;
+    fs::directory_iterator it(*folder, ec);
+    return !ec;
+}
+
+std::string FileSystem::volumeLabel(char letter) const {
+    letter = lowerLetter(letter);
+    if (letter < 'd' || !driveReady(letter)) return {};
+    std::error_code ec;
+    fs::path root = fs::canonical(*drives_.folder(letter), ec);
+    if (ec) return {};
+    std::string name = root.filename().string();
+    auto utf8 = decodeUtf8(name);
+    return utf8 ? name : big5ToUtf8(name);
+}
+
+namespace {
+
+std::string displayName(const std::string& stored) { return decodeUtf8(stored) ? stored : big5ToUtf8(stored); }
+
+}  // namespace
+
+std::optional<std::string> FileSystem::displayPath(std::string_view winPath) const {
+    auto w = parseWinPath(winPath, currentDrive_, currentDirs_);
+    if (!w || w->climbs || !resolve(winPath)) return std::nullopt;
+    auto folder = drives_.folder(w->drive);
+    std::error_code ec;
+    fs::path cur = fs::canonical(*folder, ec);
+    std::string out(1, w->drive);
+    out += ":\\";
+    for (std::size_t i = 0; i < w->parts.size(); ++i) {
+        auto name = matchEntry(cur, w->parts[i]);
+        if (!name) return std::nullopt;
+        cur /= *name;
+        if (i) out += '\\';
+        out += displayName(*name);
+    }
+    return out;
+}
+
+std::optional<std::vector<FileSystem::DirEntry>> FileSystem::listDirectory(std::string_view winPath) const {
+    auto host = resolve(winPath);
+    std::error_code ec;
+    if (!host || !fs::is_directory(*host, ec)) return std::nullopt;
+    std::vector<DirEntry> out;
+    fs::directory_iterator it(*host, ec);
+    if (ec) return std::nullopt;
+    for (fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) return std::nullopt;
+        std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        // Through resolve, so that a link leading out of the drive is not offered.
+        std::error_code e2;
+        bool dir = it->is_directory(e2);
+        if (it->is_symlink(e2)) {
+            std::string child = std::string(winPath);
+            if (!child.empty() && child.back() != '\\' && child.back() != '/' && child.back() != ':') child += '\\';
+            auto target = resolve(child + name);
+            if (!target) continue;
+            dir = fs::is_directory(*target, e2);
+        }
+        out.push_back({displayName(name), dir});
+    }
+    return out;
 }
 
 bool FileSystem::setCurrentDrive(char letter) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace lx {
@@ -59,7 +60,31 @@ public:
     std::optional<std::int64_t> fileTime(std::string_view winPath) const;
 
     bool makeDirectory(std::string_view winPath);
+    bool makeDirectory(std::string_view winPath, std::error_code& why);
     bool copyFile(std::string_view fromWin, std::string_view toWin);
+    // The same, telling why a copy failed (no such file, disk full, no permission...).
+    bool copyFile(std::string_view fromWin, std::string_view toWin, std::error_code& why);
+
+    // A drive is ready when it is mapped and its folder can be read (a drive without its medium
+    // is not).
+    bool driveReady(char letter) const;
+    // What a drive list shows after the letter: the name of the medium's folder for the drives
+    // from d on, nothing for the hard disk.
+    std::string volumeLabel(char letter) const;
+    // The absolute Windows path of an existing file or folder with its names as stored ("c:\",
+    // "c:\lxtyp\P15bmp"); nullopt when it does not exist. Names stored as Big5 come out decoded.
+    std::optional<std::string> displayPath(std::string_view winPath) const;
+    struct DirEntry {
+        std::string name;  // UTF-8, as displayPath gives names
+        bool isDirectory = false;
+    };
+    // The entries of a folder (without "." and "..", hidden dot-files left out), unsorted;
+    // nullopt when the folder cannot be read.
+    std::optional<std::vector<DirEntry>> listDirectory(std::string_view winPath) const;
+
+    // The Windows system directory as the system reports it; a folder of drive c, where the
+    // input method's installers put their files.
+    static constexpr std::string_view systemDirectory = "C:\\WINDOWS\\SYSTEM";
 
     // Current drive and per-drive current directory ("\" + folder, Windows style, no trailing \).
     char currentDrive() const { return currentDrive_; }

@@ -1,0 +1,174 @@
+#include "platform/folder_copy.h"
+
+#include <algorithm>
+
+namespace lx {
+
+namespace {
+
+char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldAscii(x) == foldAscii(y); });
+}
+
+bool wildcard(std::string_view name, std::string_view pattern) {
+    // Iterative match with one backtrack point for the last '*'.
+    std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || foldAscii(pattern[p]) == foldAscii(name[n]))) {
+            // '?' stands for one character: skip a whole UTF-8 sequence.
+            if (pattern[p] == '?')
+                while (n + 1 < name.size() && (static_cast<unsigned char>(name[n + 1]) & 0xC0) == 0x80) ++n;
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::string joined(std::string_view folder, std::string_view name) {
+    std::string out(folder);
+    if (!out.empty() && out.back() != '\\' && out.back() != '/' && out.back() != ':') out += '\\';
+    out += name;
+    return out;
+}
+
+// One step of a copy: make a folder or copy a file.
+struct Step {
+    bool folder = false;
+    std::string from, to;
+    std::string name;
+};
+
+// Lists what a folder holds, depth first, folders before their contents.
+bool plan(const FileSystem& files, const std::string& from, const std::string& to, std::vector<Step>& steps, std::string& failed) {
+    auto entries = files.listDirectory(from);
+    if (!entries) {
+        failed = from;
+        return false;
+    }
+    std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
+    for (auto& e : *entries) {
+        Step s{e.isDirectory, joined(from, e.name), joined(to, e.name), e.name};
+        steps.push_back(s);
+        if (e.isDirectory && !plan(files, s.from, s.to, steps, failed)) return false;
+    }
+    return true;
+}
+
+// Makes a folder unless it exists; its parents must exist.
+bool ensureFolder(FileSystem& files, const std::string& winPath, std::error_code& why) {
+    if (auto host = files.resolve(winPath)) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(*host, ec)) return true;
+        why = std::make_error_code(std::errc::file_exists);
+        return false;
+    }
+    return files.makeDirectory(winPath, why);
+}
+
+// Makes a folder and the missing folders above it, from the drive's root down.
+bool ensureFolderChain(FileSystem& files, const std::string& winPath, std::string& failed, std::error_code& why) {
+    std::string abs = files.absolute(winPath);
+    std::size_t pos = abs.find('\\');  // after "x:"
+    while (pos != std::string::npos) {
+        std::size_t next = abs.find('\\', pos + 1);
+        std::string part = abs.substr(0, next);
+        if (part.size() > pos + 1 && !ensureFolder(files, part, why)) {
+            failed = part;
+            return false;
+        }
+        pos = next;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool matchesPattern(std::string_view name, std::string_view pattern) {
+    if (pattern == "*.*" || pattern == "*") return true;
+    return wildcard(name, pattern);
+}
+
+CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std::string_view destinationFolder,
+                         CopyProgress& progress, const std::vector<std::string>& holdBack) {
+    CopyOutcome out;
+    const std::string source = files.absolute(sourcePattern);
+    const std::size_t cut = source.find_last_of('\\');
+    const std::string folder = source.substr(0, cut + 1);
+    const std::string pattern = source.substr(cut + 1);
+    const std::string dest = files.absolute(destinationFolder);
+    auto fail = [&](std::string path, std::error_code why) {
+        out.status = CopyOutcome::Status::Failed;
+        out.failedPath = std::move(path);
+        out.why = why;
+        return out;
+    };
+
+    auto entries = files.listDirectory(folder);
+    if (!entries) return fail(std::string(sourcePattern), std::make_error_code(std::errc::no_such_file_or_directory));
+    std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
+    std::vector<Step> steps;
+    bool matched = false;
+    for (auto& e : *entries) {
+        if (!matchesPattern(e.name, pattern)) continue;
+        matched = true;
+        if (std::any_of(holdBack.begin(), holdBack.end(), [&](const std::string& h) { return sameName(h, e.name); })) continue;
+        Step s{e.isDirectory, joined(folder, e.name), joined(dest, e.name), e.name};
+        steps.push_back(s);
+        std::string failed;
+        if (e.isDirectory && !plan(files, s.from, s.to, steps, failed))
+            return fail(failed, std::make_error_code(std::errc::permission_denied));
+    }
+    if (!matched) return fail(std::string(sourcePattern), std::make_error_code(std::errc::no_such_file_or_directory));
+
+    std::string failed;
+    std::error_code why;
+    if (!ensureFolderChain(files, dest, failed, why)) return fail(failed, why);
+
+    const std::size_t total = static_cast<std::size_t>(std::count_if(steps.begin(), steps.end(), [](auto& s) { return !s.folder; }));
+    progress.begin(total, std::string(sourcePattern), std::string(destinationFolder));
+    for (const Step& s : steps) {
+        if (s.folder) {
+            if (!ensureFolder(files, s.to, why)) {
+                progress.end();
+                return fail(s.to, why);
+            }
+            continue;
+        }
+        if (!files.copyFile(s.from, s.to, why)) {
+            progress.end();
+            return fail(why == std::errc::no_such_file_or_directory ? s.from : s.to, why);
+        }
+        ++out.filesCopied;
+        if (!progress.advance(out.filesCopied, s.name)) {
+            progress.end();
+            out.status = CopyOutcome::Status::Cancelled;
+            return out;
+        }
+    }
+    progress.end();
+    return out;
+}
+
+std::string copyErrorText(const std::error_code& why) {
+    if (why == std::errc::no_space_on_device) return "磁碟已滿";
+    if (why == std::errc::read_only_file_system) return "磁碟有防寫保護";
+    if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted) return "沒有寫入的權限";
+    if (why == std::errc::no_such_file_or_directory) return "找不到檔案";
+    if (why == std::errc::file_exists || why == std::errc::is_a_directory) return "已有同名的檔案或資料夾";
+    if (why == std::errc::io_error) return "磁碟讀寫錯誤";
+    return why.message();
+}
+
+}  // namespace lx

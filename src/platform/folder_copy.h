@@ -1,0 +1,58 @@
+#pragma once
+// The shell's folder copy: what a source pattern names goes into a destination folder, with a
+// progress window the learner can cancel.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "filesystem.h"
+
+namespace lx {
+
+// Shows how far a copy has come; the programs' view shows a window, tests record.
+class CopyProgress {
+public:
+    virtual ~CopyProgress() = default;
+    // A copy of `total` files from `from` to `to` (as the program named them) begins.
+    virtual void begin(std::size_t total, const std::string& from, const std::string& to) = 0;
+    // After each file; false when the learner has cancelled the copy.
+    virtual bool advance(std::size_t done, const std::string& name) = 0;
+    virtual void end() = 0;
+};
+
+// Shows nothing and never cancels.
+class SilentCopyProgress final : public CopyProgress {
+public:
+    void begin(std::size_t, const std::string&, const std::string&) override {}
+    bool advance(std::size_t, const std::string&) override { return true; }
+    void end() override {}
+};
+
+struct CopyOutcome {
+    enum class Status { Done, Cancelled, Failed };
+    Status status = Status::Done;
+    std::size_t filesCopied = 0;
+    std::string failedPath;  // the Windows path that could not be read or written
+    std::error_code why;
+};
+
+// Copies as the shell does with its copy operation: the last component of `sourcePattern` may
+// hold the wildcards * and ? ("e:\lxtyp\add\*.*", "e:\lxtyp\*.jpg") or name one file or folder;
+// each match goes into `destinationFolder` under its own name, folders with all they hold. Files of
+// the same name are replaced, missing folders made (the destination's too), and a folder that
+// exists already is used as it is. Entries of the source folder named in `holdBack` (file names,
+// any case) are left out. A copy stops at its first failure or when the learner cancels; what was
+// copied until then stays.
+CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std::string_view destinationFolder,
+                         CopyProgress& progress, const std::vector<std::string>& holdBack = {});
+
+// Whether a name matches a pattern of * and ? (ASCII letters in any case; "*.*" matches every
+// name, with or without a dot, as it does on the system the programs were made for).
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// The reason of a failed copy as the learner reads it.
+std::string copyErrorText(const std::error_code& why);
+
+}  // namespace lx

@@ -1,0 +1,161 @@
+// The shell's folder copy, the directory listing it rests on, and the system directory.
+#include "platform/folder_copy.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace lx {
+namespace {
+
+struct Folders : ::testing::Test {
+    fs::path tmp;
+    FileSystem files{DriveMap{}};
+    Folders() {
+        std::string t = (fs::temp_directory_path() / "lxcopy-XXXXXX").string();
+        tmp = ::mkdtemp(t.data());
+        fs::create_directories(tmp / "c");
+        fs::create_directories(tmp / "disc");
+        files = FileSystem(DriveMap::parse("c=" + (tmp / "c").string() + ";e=" + (tmp / "disc").string()));
+    }
+    ~Folders() override {
+        std::error_code ec;
+        fs::remove_all(tmp, ec);
+    }
+    void write(const std::string& rel, const std::string& content = "x") {
+        fs::create_directories((tmp / rel).parent_path());
+        std::ofstream(tmp / rel, std::ios::binary) << content;
+    }
+    std::string read(const std::string& rel) {
+        std::ifstream in(tmp / rel, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+class Counting final : public CopyProgress {
+public:
+    void begin(std::size_t t, const std::string&, const std::string&) override { total = t; ++begins; }
+    bool advance(std::size_t done, const std::string& name) override {
+        names.push_back(name);
+        return !(cancelAt && done == cancelAt);
+    }
+    void end() override { ++ends; }
+    std::size_t total = 0, cancelAt = 0;
+    int begins = 0, ends = 0;
+    std::vector<std::string> names;
+};
+
+TEST_F(Folders, CopiesAFolderWholeIntoANewFolderReplacingFiles) {
+    write("disc/lxtyp/add/Gp101.bmp", "mark");
+    write("disc/lxtyp/add/gp102.bmp", "new");
+    write("disc/lxtyp/add/deep/er/w.bmp", "deep");
+    write("c/lxtyp/add/gp102.bmp", "old");
+    fs::permissions(tmp / "c/lxtyp/add/gp102.bmp", fs::perms::owner_read);
+    Counting progress;
+    auto out = copyMatching(files, "e:\\lxtyp\\add\\*.*", "c:\\lxtyp\\add\\", progress, {"GP101.BMP"});
+    EXPECT_EQ(out.status, CopyOutcome::Status::Done);
+    EXPECT_EQ(out.filesCopied, 2u);
+    EXPECT_EQ(progress.total, 2u);
+    EXPECT_EQ(progress.begins, 1);
+    EXPECT_EQ(progress.ends, 1);
+    EXPECT_EQ(read("c/lxtyp/add/gp102.bmp"), "new");
+    EXPECT_EQ(read("c/lxtyp/add/deep/er/w.bmp"), "deep");
+    EXPECT_FALSE(fs::exists(tmp / "c/lxtyp/add/Gp101.bmp")) << "held back";
+    // Into a destination that does not exist yet, folders above it included.
+    out = copyMatching(files, "e:\\LXTYP\\ADD\\*.*", "c:\\a\\b\\", progress);
+    EXPECT_EQ(out.filesCopied, 3u);
+    EXPECT_EQ(read("c/a/b/Gp101.bmp"), "mark");
+}
+
+TEST_F(Folders, PatternsAndSingleFiles) {
+    write("disc/lxtyp/LATX0.jpg");
+    write("disc/lxtyp/latx1.JPG");
+    write("disc/lxtyp/a.bmp");
+    write("disc/lxtyp/once.txt", "words");
+    Counting progress;
+    auto out = copyMatching(files, "e:\\lxtyp\\*.jpg", "c:\\lxtyp\\", progress);
+    EXPECT_EQ(out.filesCopied, 2u);
+    EXPECT_TRUE(fs::exists(tmp / "c/lxtyp/LATX0.jpg"));
+    EXPECT_TRUE(fs::exists(tmp / "c/lxtyp/latx1.JPG"));
+    EXPECT_FALSE(fs::exists(tmp / "c/lxtyp/a.bmp"));
+    out = copyMatching(files, "e:\\lxtyp\\ONCE.TXT", "c:\\", progress);
+    EXPECT_EQ(out.status, CopyOutcome::Status::Done);
+    EXPECT_EQ(read("c/once.txt"), "words");
+}
+
+TEST_F(Folders, FailuresNameWhatFailed) {
+    Counting progress;
+    auto out = copyMatching(files, "e:\\lxtyp\\*.jpg", "c:\\lxtyp\\", progress);
+    EXPECT_EQ(out.status, CopyOutcome::Status::Failed);
+    EXPECT_EQ(out.failedPath, "e:\\lxtyp\\*.jpg");
+    EXPECT_EQ(copyErrorText(out.why), "找不到檔案");
+    EXPECT_EQ(progress.begins, 0);
+
+    write("disc/src/a.bmp");
+    write("disc/src/sub/b.bmp");
+    write("c/dst/sub", "a file where the folder goes");
+    out = copyMatching(files, "e:\\src\\*.*", "c:\\dst", progress);
+    EXPECT_EQ(out.status, CopyOutcome::Status::Failed);
+    EXPECT_EQ(out.failedPath, "c:\\dst\\sub");
+    EXPECT_TRUE(fs::exists(tmp / "c/dst/a.bmp")) << "what came before stays";
+    EXPECT_EQ(progress.ends, 1);
+}
+
+TEST_F(Folders, CancellingStopsAfterTheCurrentFile) {
+    for (const char* f : {"a", "b", "c", "d"}) write(std::string("disc/src/") + f + ".bmp");
+    Counting progress;
+    progress.cancelAt = 2;
+    auto out = copyMatching(files, "e:\\src\\*.*", "c:\\dst\\", progress);
+    EXPECT_EQ(out.status, CopyOutcome::Status::Cancelled);
+    EXPECT_EQ(out.filesCopied, 2u);
+    EXPECT_TRUE(fs::exists(tmp / "c/dst/b.bmp"));
+    EXPECT_FALSE(fs::exists(tmp / "c/dst/c.bmp"));
+}
+
+TEST_F(Folders, NothingLeavesTheDriveThroughALink) {
+    write("outside/secret.txt");
+    write("disc/src/a.bmp");
+    fs::create_directory_symlink(tmp / "outside", tmp / "disc/src/link");
+    Counting progress;
+    auto out = copyMatching(files, "e:\\src\\*.*", "c:\\dst\\", progress);
+    EXPECT_EQ(out.status, CopyOutcome::Status::Done);
+    EXPECT_FALSE(fs::exists(tmp / "c/dst/link"));
+    EXPECT_TRUE(fs::exists(tmp / "c/dst/a.bmp"));
+}
+
+TEST(Patterns, MatchAsTheSystemDid) {
+    struct Case { const char* name; const char* pattern; bool match; };
+    const Case cases[] = {
+        {"a.bmp", "*.*", true},        {"README", "*.*", true},       {"x.JPG", "*.jpg", true},
+        {"x.jpg.bak", "*.jpg", false}, {"jbackgd2.jpg", "j*.jpg", true}, {"a1.bmp", "a?.bmp", true},
+        {"a11.bmp", "a?.bmp", false},  {"晶格.wav", "??.wav", true},   {"once.txt", "ONCE.TXT", true},
+    };
+    for (auto& k : cases) EXPECT_EQ(matchesPattern(k.name, k.pattern), k.match) << k.name << " " << k.pattern;
+}
+
+TEST_F(Folders, ListingDisplayPathsAndDriveReadiness) {
+    write("c/lxtyp/P15bmp/x.bmp");
+    write("c/lxtyp/.lxcopy-1");
+    auto shown = files.displayPath("C:\\LXTYP\\p15BMP\\");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, "c:\\lxtyp\\P15bmp");
+    EXPECT_EQ(files.displayPath("c:\\"), std::optional<std::string>("c:\\"));
+    EXPECT_FALSE(files.displayPath("c:\\nowhere"));
+    auto list = files.listDirectory("c:\\lxtyp");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u) << "dot-files stay hidden";
+    EXPECT_EQ((*list)[0].name, "P15bmp");
+    EXPECT_TRUE((*list)[0].isDirectory);
+    EXPECT_TRUE(files.driveReady('c'));
+    EXPECT_FALSE(files.driveReady('q'));
+    files.drives().mount('q', tmp / "not-there");
+    EXPECT_FALSE(files.driveReady('q'));
+    EXPECT_EQ(files.volumeLabel('e'), "disc");
+    EXPECT_EQ(files.volumeLabel('c'), "");
+}
+
+}  // namespace
+}  // namespace lx
