@@ -14,6 +14,18 @@ Control::Control(Form& form, ControlKind kind, std::string name, int index)
         kind == ControlKind::CheckBox)
         backColor_ = colors::buttonFace;
     if (kind == ControlKind::TextBox) backColor_ = colors::white;
+    // The kinds drawn with a border unless designed without one.
+    switch (kind) {
+        case ControlKind::Frame:
+        case ControlKind::Shape:
+        case ControlKind::Line:
+        case ControlKind::PictureBox:
+        case ControlKind::TextBox:
+            borderStyle_ = 1;
+            break;
+        default:
+            break;
+    }
 }
 
 std::string Control::fullName() const {
