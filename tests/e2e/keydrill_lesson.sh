@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The first lesson with real keys and a real drag: a typed letter fills its box, a tile dragged
+# onto its box fills it, and a wrong letter brings the error box.
+source "$(dirname "$0")/lib.bash"
+
+start_program keydrill --drive "e=$LX_DISC_DIR" --drive "c=$work/c"
+pid=$last_pid
+wait_for Form58
+geometry_of Form58
+menu_h=$((win_h - 6720 / 15))
+
+# Group 1, then 加 chosen with the keyboard: Space selects the focused option, Return confirms.
+focus_window Form58
+xdotool key alt+f
+wait_for Form59
+focus_window Form59
+xdotool key space Return
+wait_for Form1
+focus_window Form1
+
+read -r l t w h < <("$LX_BIN_DIR/formgeom" Form1 p01)
+geometry_of Form1
+x=$((win_x + l + 4)); y=$((win_y + menu_h + t + 4))
+before=$(brightness "$x" "$y" $((w - 8)) $((h - 8)))
+xdotool key a
+sleep 0.5
+after=$(brightness "$x" "$y" $((w - 8)) $((h - 8)))
+awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b - 0.02) }' || fail "p01 not filled by typing ($before -> $after)"
+
+# A wrong letter for 協 brings the error box; Return closes it.
+xdotool key z
+wait_for MessageBox
+focus_window MessageBox
+xdotool key Return
+wait_gone MessageBox
+
+# Drag the piece of 協 onto its second box.
+read -r l t w h < <("$LX_BIN_DIR/formgeom" Form1 p03)
+bx=$((win_x + l + 4)); by=$((win_y + menu_h + t + 4)); bw=$((w - 8)); bh=$((h - 8))
+before=$(brightness "$bx" "$by" "$bw" "$bh")
+centre_of Form1 Form1 Image3
+xdotool mousemove "$cx" "$cy" mousedown 1
+sleep 0.2
+xdotool mousemove $((cx - 10)) $((cy + 5))
+sleep 0.1
+xdotool mousemove $((bx + bw / 2)) $((by + bh / 2))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.5
+after=$(brightness "$bx" "$by" "$bw" "$bh")
+awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b - 0.02) }' || fail "p03 not filled by the drag ($before -> $after)"
+
+# The letter chooser menu goes back to Form59.
+focus_window Form1
+xdotool key alt+c
+wait_for Form59
+wait_gone Form1
+kill "$pid"
+echo "keydrill lesson: passed"

@@ -1,0 +1,103 @@
+# Shared steps of the end-to-end scripts: a private X server, the programs' windows found by their
+# window role (the form's name), real key and mouse events through xdotool, screenshots.
+
+set -euo pipefail
+: "${LX_BIN_DIR:?}" "${LX_DISC_DIR:?}"
+
+# Re-run the calling script inside its own X server.
+if [ -z "${LX_E2E_IN_XVFB:-}" ]; then
+  exec env LX_E2E_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "/tmp/e2e-failure-$(basename "$0" .sh).png" || true
+  exit 1
+}
+
+# Starts a program of the suite in the background; its pid is in $last_pid.
+start_program() {
+  "$LX_BIN_DIR/$1" "${@:2}" >"$work/$1.log" 2>&1 &
+  last_pid=$!
+  pids+=("$last_pid")
+}
+
+# The id of the viewable top-level window whose role is $1, or nothing.
+window_of() {
+  local id
+  for id in $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ {print $1}'); do
+    if xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q "= \"$1\"" &&
+       xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 0
+}
+
+wait_for() {
+  local i
+  for i in $(seq 1 100); do
+    [ -n "$(window_of "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "no window $1"
+}
+
+wait_gone() {
+  local i
+  for i in $(seq 1 100); do
+    [ -z "$(window_of "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "window $1 still shown"
+}
+
+wait_exit() {
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  fail "program $1 did not end"
+}
+
+# Geometry of a window: sets win_x win_y win_w win_h.
+geometry_of() {
+  local info
+  info="$(xwininfo -id "$(window_of "$1")")"
+  win_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  win_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  win_w=$(awk '/Width:/ {print $2}' <<<"$info")
+  win_h=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# The screen position of a control's centre: window ($1), form ($2), control ($3, index $4).
+# The client area lies below the menu bar, whose height $menu_h the caller measured.
+centre_of() {
+  local l t w h
+  read -r l t w h < <("$LX_BIN_DIR/formgeom" "$2" "$3" ${4:+"$4"})
+  geometry_of "$1"
+  cx=$((win_x + l + w / 2))
+  cy=$((win_y + menu_h + t + h / 2))
+}
+
+# Mean brightness (0..1) of a screen rectangle.
+brightness() {
+  import -window root -crop "$3x$4+$1+$2" "$work/crop.png"
+  convert "$work/crop.png" -colorspace Gray -format "%[fx:mean]" info:
+}
+
+focus_window() {
+  xdotool windowfocus --sync "$(window_of "$1")" 2>/dev/null || true
+}
