@@ -23,11 +23,14 @@ std::string_view tileVariant(const LessonData& lesson, const Tile& tile) {
         if (name.substr(0, prefix.size()) != prefix) continue;
         std::string_view rest = name.substr(prefix.size());
         if (rest.empty()) return prefix.substr(2);
-        // A piece: the example character, then the variant (a key and a digit).
-        if (rest.size() >= 2) {
-            std::string_view v = rest.substr(rest.size() - 2);
-            if (v[0] >= 'a' && v[0] <= 'z' && v[1] >= '1' && v[1] <= '9') return v;
-        }
+        // A piece: the example character, then the variant (a key and a digit), and a further digit
+        // where one example has two pieces of the same variant ("p5u1無g11.bmp").
+        auto digit = [](char c) { return c >= '1' && c <= '9'; };
+        const std::size_t key = rest.find_last_of("abcdefghijklmnopqrstuvwxyz");
+        if (key == std::string_view::npos) continue;
+        std::string_view tail = rest.substr(key + 1);
+        if ((tail.size() == 1 && digit(tail[0])) || (tail.size() == 2 && digit(tail[0]) && digit(tail[1])))
+            return rest.substr(key, 2);
     }
     return {};
 }

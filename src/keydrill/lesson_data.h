@@ -56,6 +56,7 @@ struct NumberEntry {
     std::string_view firstDigitMessage = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
     std::string_view rangeMessage = "輸入錯誤，請重新輸入 01 至 10 ！";
     bool titled = true;  // "錯誤", or no title (the box shows the program's title)
+    bool firstDigitTitled = true;  // false: the first-digit message alone has no title
 };
 
 enum class HintCaption { Empty, Hint, Untouched };
@@ -72,7 +73,7 @@ struct HintSetup {
 struct TextLabel {
     ControlRef control{};
     std::string_view caption{};  // glyphs as {XXXX}
-    forms::Rect rect{};
+    forms::Rect rect{};          // {}: placed by the layout helper
     forms::Color foreColor = 0x000000;
     double fontSize = 12;
     std::string_view fontName = "新細明體";
@@ -85,14 +86,15 @@ struct TextLabel {
 struct PictureImage {
     std::string_view name{};
     std::string_view picture{};  // file in lxtyp\p15bmp
-    forms::Rect rect{};
+    forms::Rect rect{};          // {}: placed by the layout helper
     bool draggable = false;
     bool stretch = false;
 };
 
 enum class DecorationKind { Rectangle, FilledRectangle, Oval, FilledOval, Line, Picture };
 
-// Fixed decoration that no handler touches; drawn in design order.
+// Fixed decoration that no handler touches; drawn in design order, behind the other controls
+// unless it stands in front. Without a rectangle, the layout helper places it.
 struct Decoration {
     std::string_view name{};
     DecorationKind kind = DecorationKind::FilledRectangle;
@@ -101,6 +103,7 @@ struct Decoration {
     forms::Color borderColor = 0x000000;
     int borderWidth = 1;
     bool hidden = false;  // hint shapes start hidden
+    bool inFront = false;  // drawn over the other controls (marks on the example pictures)
 };
 
 // One exercise (example character) of the lesson.
@@ -196,7 +199,7 @@ struct LessonData {
     forms::Color boxBackColor = 0xFFFBFF;
     std::string_view labelFont = "Comic Sans MS";
     double labelFontSize = 12;
-    std::span<const Decoration> decorations{};  // drawn first, in order
+    std::span<const Decoration> decorations{};  // in design order
 
     std::span<const Exercise> exercises{};
     std::span<const Box> boxes{};
@@ -212,7 +215,8 @@ const LessonData* findLesson(std::string_view form);
 namespace lx::keydrill {
 
 // The letter variant a tile shows, read from its picture's name: a letter tile shows its prefix's
-// variant ("p5a1.bmp" -> "a1"), a piece its own ("p5a1協h1.bmp" -> "h1"). Empty if unknown.
+// variant ("p5a1.bmp" -> "a1"), a piece its own ("p5a1協h1.bmp" -> "h1"; a second piece of the same
+// variant carries a further digit, "p5u1無g11.bmp" -> "g1"). Empty if unknown.
 std::string_view tileVariant(const LessonData& lesson, const Tile& tile);
 const Tile* findTile(const LessonData& lesson, std::string_view name);
 const Box* findBox(const LessonData& lesson, std::string_view name);

@@ -139,12 +139,13 @@ void LessonForm::design() {
     setBackColor(data_.backColor);
     if (data_.maximized) setWindowState(WindowState::Maximized);
 
-    for (auto& d : data_.decorations) {
+    auto placeDecoration = [this](const Decoration& d) {
         std::string name(d.name);
+        const Rect r = layout_.rect(d.name);
         switch (d.kind) {
             case DecorationKind::Line: {
                 auto& l = add<Line>(name);
-                l.setPoints(d.rect.left, d.rect.top, d.rect.left + d.rect.width, d.rect.top + d.rect.height);
+                l.setPoints(r.left, r.top, r.left + r.width, r.top + r.height);
                 l.setBorderColor(d.borderColor);
                 l.setBorderWidth(d.borderWidth);
                 l.setVisible(!d.hidden);
@@ -153,15 +154,15 @@ void LessonForm::design() {
             case DecorationKind::Picture: {
                 auto& img = add<Image>(name);
                 img.setStretch(true);
-                img.setRect(d.rect);
-                img.setPicture(decorationPicture(std::max(1, d.rect.width / twipsPerPixel),
-                                                 std::max(1, d.rect.height / twipsPerPixel), name));
+                img.setRect(r);
+                img.setPicture(decorationPicture(std::max(1, r.width / twipsPerPixel), std::max(1, r.height / twipsPerPixel),
+                                                 name));
                 img.setVisible(!d.hidden);
                 break;
             }
             default: {
                 auto& s = add<Shape>(name);
-                s.setRect(d.rect);
+                s.setRect(r);
                 bool oval = d.kind == DecorationKind::Oval || d.kind == DecorationKind::FilledOval;
                 bool filled = d.kind == DecorationKind::FilledRectangle || d.kind == DecorationKind::FilledOval;
                 s.setShape(oval ? ShapeKind::Oval : ShapeKind::Rectangle);
@@ -172,12 +173,14 @@ void LessonForm::design() {
                 s.setVisible(!d.hidden);
             }
         }
-    }
+    };
+    for (auto& d : data_.decorations)
+        if (!d.inFront) placeDecoration(d);
 
     auto placeText = [this](const TextLabel& t) {
         if (t.control.name.empty()) return;
         auto& l = add<Label>(std::string(t.control.name), t.control.index);
-        l.setRect(t.rect);
+        l.setRect(layout_.rect(t.control.name, t.control.index));
         l.setCaption(withGlyphs(t.caption));
         l.setForeColor(t.foreColor);
         l.setFont(fontOf(t.fontName, t.fontSize, t.bold));
@@ -190,7 +193,7 @@ void LessonForm::design() {
     for (auto& p : data_.pictures) {
         auto& img = add<Image>(std::string(p.name));
         img.setStretch(true);
-        img.setRect(p.rect);
+        img.setRect(layout_.rect(p.name));
     }
 
     auto& button = add<CommandButton>(std::string(data_.hintButton));
@@ -246,6 +249,10 @@ void LessonForm::design() {
             tile.MouseUp = [this, &t](int, int, int, int) { tileMouseUp(t); };
         }
     }
+
+    // Marks on the example pictures lie over them.
+    for (auto& d : data_.decorations)
+        if (d.inFront) placeDecoration(d);
 
     addMenu("chosechar", std::string(data_.menus.chosechar), [this] {
         app().form(data_.chooser).show();
@@ -388,9 +395,9 @@ void LessonForm::Form_KeyPress(int& keyAscii) {
         checkkey(keyAscii);
 }
 
-void LessonForm::showNumberMessage(std::string_view text) {
+void LessonForm::showNumberMessage(std::string_view text, bool titled) {
     std::optional<std::string> title;
-    if (data_.numberEntry.titled) title = "錯誤";
+    if (titled) title = "錯誤";
     app().msgBox(std::string(text), MsgButtons::OK, MsgIcon::Critical, title);
 }
 
@@ -405,7 +412,7 @@ void LessonForm::choosenumber(int keyAscii) {
             m_.numberEntryState = -1;
         } else {
             m_.numberEntryState = 0;
-            showNumberMessage(ne.firstDigitMessage);
+            showNumberMessage(ne.firstDigitMessage, ne.titled && ne.firstDigitTitled);
             m_.firstDigit = " ";
         }
         return;
@@ -424,7 +431,7 @@ void LessonForm::choosenumber(int keyAscii) {
     auto refuse = [&] {
         m_.secondDigit = " ";
         m_.firstDigit = " ";
-        showNumberMessage(ne.rangeMessage);
+        showNumberMessage(ne.rangeMessage, ne.titled);
         m_.numberEntryState = 0;
     };
     if (ne.secondDigit == SecondDigitRule::ByKey) {
@@ -441,7 +448,7 @@ void LessonForm::choosenumber(int keyAscii) {
     }
     if (!digit) {
         m_.secondDigit = " ";
-        showNumberMessage(ne.rangeMessage);
+        showNumberMessage(ne.rangeMessage, ne.titled);
         if (!ne.keepsFirstDigit) {
             m_.firstDigit = " ";
             m_.numberEntryState = 0;

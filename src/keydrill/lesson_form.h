@@ -51,7 +51,7 @@ private:
     bool accepts(const Box& box, const forms::Control& source) const;
     void markCurrent(int n);
     void plainLabels();
-    void showNumberMessage(std::string_view text);
+    void showNumberMessage(std::string_view text, bool titled);
     std::string picturePath(std::string_view file) const;
     std::string soundPath(std::string_view file) const;
     void Command1_Click();

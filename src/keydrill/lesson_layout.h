@@ -10,7 +10,8 @@ namespace lx::keydrill {
 
 // The rectangles of a lesson's controls: those its tables give, and for the rest the common
 // pattern of the lesson windows (examples in one or two rows, each with its label to the right,
-// its boxes in a column below it and its tiles beside the boxes; hints at the left edge).
+// its boxes in a column below it and its tiles beside the boxes; hints at the left edge; above
+// them a heading band with the title, the big letters and their names).
 class LessonLayout {
 public:
     explicit LessonLayout(const LessonData& data);

@@ -91,6 +91,17 @@ struct LessonWorld {
         return out;
     }
     std::string lastMessage() const { return h.boxes.asked.empty() ? "" : h.boxes.asked.back().text; }
+    // The file name of the picture a control shows, or "" for none.
+    static std::string pictureFile(const forms::Control& c) {
+        auto& p = c.picture();
+        return p ? std::filesystem::path(p->hostPath).filename().string() : "";
+    }
+    // The right mouse button held on a tile, and let go.
+    void pressRight(forms::Form& f, std::string_view tile) {
+        forms::Rect r = f.get(tile).formRect();
+        h.app.mouseDown(f, &f.get(tile), forms::buttons::Right, 0, r.left + 5, r.top + 5);
+    }
+    void releaseRight(forms::Form& f) { h.app.mouseUp(f, nullptr, forms::buttons::Right, 0, 0, 0); }
 };
 
 }  // namespace lx::testing

@@ -180,10 +180,11 @@ TEST_F(Shell, ThirdGroupOpensTheTwoPartLessonAndItsNeighbour) {
 }
 
 TEST_F(Shell, MissingLessonOptionDoesNothing) {
-    h.app.menuClick(*groups, "chosefirst");
-    Form& first = h.app.form("Form59");
-    choose(first, "Option2");  // 減: no lesson window in this build of the test
-    EXPECT_TRUE(first.isVisible());
+    h.app.menuClick(*groups, "chosesecond");
+    Form& second = h.app.form("Form60");
+    ASSERT_FALSE(h.app.hasForm("Form11")) << "pick a lesson this build does not have";
+    choose(second, "Option4");  // 上加伸, 下加伸
+    EXPECT_TRUE(second.isVisible());
 }
 
 TEST_F(Shell, ChooserTabOrderAfterAnySequenceEndsInOrderAfterTheLastOption) {

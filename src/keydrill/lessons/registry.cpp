@@ -4,7 +4,8 @@
 namespace lx::keydrill {
 
 namespace {
-const LessonData* const built[] = {&lessons::form1};
+const LessonData* const built[] = {&lessons::form1, &lessons::form2, &lessons::form3, &lessons::form4, &lessons::form5,
+                                   &lessons::form6, &lessons::form7, &lessons::form8, &lessons::form9, &lessons::form10};
 }
 
 std::span<const LessonData* const> allLessons() { return built; }

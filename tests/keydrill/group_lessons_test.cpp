@@ -1,0 +1,542 @@
+// The lessons of the first group after 加 and the first lessons of the second group (Form2 to
+// Form10): each played through by typing, by dragging and mixed, then each lesson's own ways.
+#include <gtest/gtest.h>
+
+#include "keydrill/lessons/lessons.h"
+#include "lesson_world.h"
+#include "platform/big5.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::keydrill;
+using lx::testing::LessonWorld;
+
+namespace {
+
+constexpr Color teal = 0x808000, magenta = 0xFF00FF;
+
+struct LessonCase {
+    const LessonData* data;
+    const char* chooser;     // the letter chooser that opens it and that its end shows
+    const char* option;      // its option there
+    const char* chosechar;   // the window of its letter-choice menu
+};
+
+const LessonCase lessonsUnderTest[] = {
+    {&lessons::form2, "Form59", "Option2", "Form59"},  {&lessons::form3, "Form59", "Option3", "Form59"},
+    {&lessons::form4, "Form59", "Option4", "Form59"},  {&lessons::form5, "Form59", "Option5", "Form59"},
+    {&lessons::form6, "Form59", "Option6", "Form59"},  {&lessons::form7, "Form59", "Option7", "Form58"},
+    {&lessons::form8, "Form60", "Option1", "Form60"},  {&lessons::form9, "Form60", "Option2", "Form60"},
+    {&lessons::form10, "Form60", "Option3", "Form60"},
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class Played : public ::testing::TestWithParam<LessonCase> {
+protected:
+    LessonWorld w;
+    LessonForm* lesson = nullptr;
+
+    const LessonData& d() const { return *GetParam().data; }
+    void SetUp() override {
+        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+        lesson = &w.open(d().form, GetParam().chooser);
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
+    int number(std::size_t i) const { return d().firstExercise + static_cast<int>(i); }
+    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
+    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
+    void choose(std::size_t i) {
+        w.f3();
+        w.type(twoDigits(number(i)));
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i)));
+    }
+    // The exercise shows itself finished: plain teal label, completed picture where it has one.
+    void expectFinished(std::size_t i, bool byDrag) {
+        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
+            << ex(i).character;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
+    }
+    void expectEndedAtTheChooser() {
+        EXPECT_FALSE(lesson->isLoaded());
+        EXPECT_TRUE(w.h.app.form(GetParam().chooser).isVisible());
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    std::size_t boxCount() const { return d().boxes.size(); }
+};
+
+TEST_P(Played, OpensOnItsFirstExerciseWithEverythingInPlace) {
+    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
+    EXPECT_EQ(lesson->windowState(), WindowState::Maximized);
+    EXPECT_EQ(w.module.currentExercise, "01");
+    EXPECT_EQ(w.module.numberEntryState, 0);
+    EXPECT_EQ(w.module.exerciseCount, static_cast<int>(d().exercises.size()));
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        Control& label = c(ex(i).label.name, ex(i).label.index);
+        EXPECT_EQ(label.caption(), (i == 0 ? "* (" : "(") + twoDigits(number(i)) + ")");
+        EXPECT_EQ(label.foreColor(), i == 0 ? magenta : teal);
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
+    }
+    for (auto& t : d().tiles) {
+        EXPECT_TRUE(c(t.name).visible()) << t.name;
+        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
+    }
+    for (auto& p : d().pictures) EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
+    for (auto& b : d().boxes) EXPECT_TRUE(c(b.name).enabled()) << b.name;
+    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
+    EXPECT_EQ(c(d().hintLabel.name).caption(), "");
+    EXPECT_EQ(c(d().hintLabel.name).font().size, 9.75) << "no lesson here sets the hint font at load";
+    if (d().hintSetup.hasSecondLine) {
+        EXPECT_FALSE(c(d().hintLabel2.name).visible());
+    }
+    std::vector<std::string> menus;
+    for (auto& m : lesson->menus()) menus.push_back(m->caption());
+    EXPECT_EQ(menus, (std::vector<std::string>{"字母選擇[&C]", "組別選擇[&G]", "完[&E]"}));
+}
+
+TEST_P(Played, OpensFromItsLetterChooser) {
+    LessonWorld fresh;
+    fresh.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+    fresh.h.app.start("Form58");
+    Form& chooser = fresh.h.app.form(GetParam().chooser);
+    fresh.h.app.dispatch([&] {
+        chooser.show();
+        fresh.h.app.form("Form58").hide();
+    });
+    fresh.h.app.click(chooser.get(GetParam().option));
+    fresh.h.app.click(chooser.get("Command1"));
+    EXPECT_TRUE(fresh.h.app.form(d().form).isVisible());
+    EXPECT_FALSE(chooser.isVisible());
+}
+
+TEST_P(Played, TypedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i))) << "the next exercise becomes current";
+        w.type(keys(i));
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, false);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "(" + twoDigits(number(i)) + ")");
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(sounds.size(), boxCount());
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "type.wav"), static_cast<long>(boxCount()));
+}
+
+TEST_P(Played, DraggedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, true);
+        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
+        EXPECT_EQ(w.module.currentExercise, "01") << "drops leave the typing alone";
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(boxCount()));
+}
+
+TEST_P(Played, MixedTypingAndDroppingEndsAtItsChooser) {
+    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
+    // dropped, then the whole code typed.
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const auto& boxes = ex(i).boxes;
+        const std::size_t k = boxes.size();
+        const bool last = i + 1 == d().exercises.size();
+        if (i % 2 == 0) {
+            choose(i);
+            w.type(keys(i)[0]);
+            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+        } else if (k == 1) {
+            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
+        } else {
+            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+            choose(i);
+            w.type(keys(i));
+        }
+        if (last) break;
+        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(Played, MenusLeaveForTheirChoosersAndTheLessonStartsAfresh) {
+    w.type(keys(0));
+    w.h.app.menuClick(*lesson, "chosechar");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form(GetParam().chosechar).isVisible());
+    lesson = &w.open(d().form, GetParam().chosechar);
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    w.h.app.menuClick(*lesson, "chosegroup");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
+    lesson = &w.open(d().form, GetParam().chooser);
+    w.h.app.menuClick(*lesson, "exit");
+    EXPECT_TRUE(w.h.app.ended());
+}
+
+TEST_P(Played, HintsOfEveryLetterTile) {
+    Control& hint = c(d().hintLabel.name);
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Letter) continue;
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
+        EXPECT_EQ(hint.font().size, 10);
+        if (!t.hint2.empty()) {
+            EXPECT_TRUE(c(d().hintLabel2.name).visible()) << t.name;
+            EXPECT_EQ(c(d().hintLabel2.name).caption(), withGlyphs(t.hint2));
+        }
+        for (auto shape : t.hintShapes) EXPECT_TRUE(c(shape).visible()) << shape;
+        w.releaseRight(*lesson);
+        EXPECT_EQ(hint.caption(), "");
+        if (d().hintSetup.hasSecondLine) {
+            EXPECT_FALSE(c(d().hintLabel2.name).visible());
+        }
+        for (auto shape : t.hintShapes) EXPECT_FALSE(c(shape).visible()) << shape;
+        EXPECT_EQ(lesson->hintClickCount(), 0);
+    }
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Piece) continue;
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), "") << "pieces have no hint: " << t.name;
+        w.releaseRight(*lesson);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, Played, ::testing::ValuesIn(lessonsUnderTest),
+                         [](const auto& info) { return std::string(info.param.data->form); });
+
+// ---- number entry, lesson by lesson ----
+
+struct EntryCase {
+    const LessonData* lesson;
+    const char* keys;      // after F3
+    const char* current;   // currentExercise after the keys
+    int state;             // numberEntryState after the keys
+    const char* message;   // the last message, "" for none
+    const char* title;     // its title
+};
+
+const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
+const char* const first01 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
+
+const EntryCase entryCases[] = {
+    // 減: only the keys 1 to 3 complete a number; the state stays -1 after one.
+    {&lessons::form2, "03", "03", -1, "", ""},
+    {&lessons::form2, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！", "錯誤"},
+    {&lessons::form2, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！", "錯誤"},
+    {&lessons::form2, "1", "00", 0, firstOnly0, "錯誤"},
+    // 乘: up to 11; "00" waits for another second digit; a non-digit clears both digits.
+    {&lessons::form3, "11", "11", -1, "", ""},
+    {&lessons::form3, "12", "00", 0, "輸入錯誤，請重新輸入 01 至 11 ！", "錯誤"},
+    {&lessons::form3, "007", "07", -1, "", ""},
+    {&lessons::form3, "1x05", "05", -1, "輸入錯誤，請重新輸入 01 至 11 ！", "錯誤"},
+    {&lessons::form3, "2", "00", 0, first01, "錯誤"},
+    {&lessons::form4, "003", "03", -1, "", ""},
+    {&lessons::form4, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！", "錯誤"},
+    {&lessons::form4, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！", "錯誤"},
+    {&lessons::form5, "004", "04", -1, "", ""},
+    {&lessons::form5, "1", "00", 0, firstOnly0, "錯誤"},
+    {&lessons::form6, "002", "02", -1, "", ""},
+    {&lessons::form6, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！", "錯誤"},
+    {&lessons::form7, "08", "08", -1, "", ""},
+    {&lessons::form7, "09", "00", 0, "輸入錯誤，請重新輸入 01 至 08 ！", "錯誤"},
+    {&lessons::form7, " ", "00", 0, firstOnly0, "錯誤"},
+    {&lessons::form8, "05", "05", -1, "", ""},
+    {&lessons::form8, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！", "錯誤"},
+    {&lessons::form9, "004", "04", -1, "", ""},
+    {&lessons::form9, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！", "錯誤"},
+    // 右伸: the first-digit message has no title of its own; a number leaves the state at 0.
+    {&lessons::form10, "04", "04", 0, "", ""},
+    {&lessons::form10, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！", "錯誤"},
+    {&lessons::form10, "1", "00", 0, firstOnly0, "keydrill"},
+    {&lessons::form10, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！", "錯誤"},
+};
+
+TEST(LessonNumberEntry, EachLessonsDigitsMessagesAndState) {
+    for (auto& tc : entryCases) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
+        auto& l = w.open(tc.lesson->form, tc.lesson->chooser);
+        w.f3();
+        w.type(tc.keys);
+        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
+        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
+        EXPECT_EQ(w.lastMessage(), tc.message) << what;
+        if (*tc.message) {
+            EXPECT_EQ(w.h.boxes.asked.back().title, tc.title) << what;
+            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
+        }
+        if (std::string(tc.current) != "00") {
+            const int n = std::stoi(tc.current);
+            for (auto& e : tc.lesson->exercises) {
+                Control& label = l.get(e.label.name, e.label.index);
+                const bool chosen = e.label.index == n - 1;
+                EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
+                if (chosen) {
+                    EXPECT_EQ(label.caption(), "* (" + std::string(tc.current) + ")") << what;
+                }
+            }
+        }
+    }
+}
+
+// With a code shorter than its exercise, typing falls into number entry: a lesson that keeps the
+// state at -1 takes the next key as the second digit, 右伸 starts again at the first.
+TEST(LessonNumberEntry, AfterTheCodeRunsOutTheKeptStateDecides) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t shortExercise;  // its code cut to one letter
+        const char* keys;           // after that letter
+        const char* current;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&lessons::form2, 1, "3", "03", ""},
+        {&lessons::form6, 1, "3", "03", ""},
+        {&lessons::form10, 1, "3", "00", firstOnly0},
+        {&lessons::form10, 1, "03", "03", ""},
+    };
+    for (auto& tc : cases) {
+        auto records = LessonWorld::recordsOf({tc.lesson});
+        records[tc.shortExercise].replace(8, 12, "000000000000");
+        LessonWorld w;
+        w.writeRecords(records);
+        auto& l = w.open(tc.lesson->form, tc.lesson->chooser);
+        const std::string number = "0" + std::to_string(tc.shortExercise + 1);
+        w.f3();
+        w.type(number);
+        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
+        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
+        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
+        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
+        w.type(tc.keys);
+        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
+        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
+    }
+}
+
+// ---- each lesson's own ways ----
+
+struct OneLesson : ::testing::Test {
+    std::unique_ptr<LessonWorld> w;
+    LessonForm* lesson = nullptr;
+    const LessonData* d = nullptr;
+    void openLesson(const LessonData& data) {
+        d = &data;
+        w = std::make_unique<LessonWorld>();
+        w->writeRecords(LessonWorld::recordsOf({&data}));
+        lesson = &w->open(data.form, data.chooser);
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
+    std::vector<std::string> sounds() { return w->soundNames(); }
+};
+
+TEST_F(OneLesson, JianLeavesItsHintColumnAsDesignedUntilTheFirstHint) {
+    openLesson(lessons::form2);
+    Control& hint = c("Label1");
+    EXPECT_EQ(hint.font().size, 9.75);
+    EXPECT_EQ(hint.foreColor(), 0x46A70Cu);
+    EXPECT_EQ(lesson->find("Label14"), nullptr) << "no second hint line";
+    w->h.app.click(c("Command1"));
+    EXPECT_EQ(hint.font().size, 9.75) << "the button leaves the size";
+    w->pressRight(*lesson, "Image9");
+    EXPECT_EQ(hint.caption(), "按字母形狀取其為橫向的四個小段以離合功能作四橫");
+    w->releaseRight(*lesson);
+    EXPECT_EQ(hint.font().size, 10) << "and the size stays";
+}
+
+TEST_F(OneLesson, ChengMarksTheExampleWhileTheHintIsHeld) {
+    openLesson(lessons::form3);
+    // The oval over 七 lies in front of the example picture.
+    auto order = lesson->paintOrder();
+    auto at = [&](std::string_view n) { return std::find(order.begin(), order.end(), &c(n)) - order.begin(); };
+    EXPECT_GT(at("Shape1"), at("Image3"));
+    EXPECT_LT(at("Shape7"), at("Image3")) << "the band stays behind";
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(c("Shape" + std::to_string(k)).visible());
+    w->pressRight(*lesson, "Image30");
+    EXPECT_TRUE(c("Shape6").visible());
+    EXPECT_FALSE(c("Shape1").visible());
+    EXPECT_EQ(c("Label1").caption(), "所有非直角相交之筆劃，皆以此字母代表。");
+    w->releaseRight(*lesson);
+    EXPECT_FALSE(c("Shape6").visible());
+    w->pressRight(*lesson, "Image27");
+    EXPECT_EQ(c("Label2").caption(), "上下左右，而是東南、西南、西北及東北四個位置。︶。");
+    EXPECT_EQ(c("Label2").font().size, 9.75) << "the second line keeps its design size";
+    w->releaseRight(*lesson);
+}
+
+TEST_F(OneLesson, ChengRainBoxTakesItsOwnLetterTileAlone) {
+    openLesson(lessons::form3);
+    w->drop(*lesson, "Image13", "Picture15");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"mer.wav"}));
+    EXPECT_TRUE(c("Picture15").enabled());
+    w->h.app.drag(c("Image29"), &c("Picture15"));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture15")), "cross.bmp");
+    w->h.app.mouseUp(*lesson, nullptr, buttons::Left, 0, 0, 0);
+    w->drop(*lesson, "Image27", "Picture7");  // 雨's tile fits the other letter boxes
+    EXPECT_FALSE(c("Picture7").enabled());
+    w->drop(*lesson, "Image27", "Picture15");
+    EXPECT_FALSE(c("Picture15").enabled());
+}
+
+TEST_F(OneLesson, XingLastExerciseTypedGoesBackToItsFirstPosition) {
+    openLesson(lessons::form4);
+    w->f3();
+    w->type("04");
+    w->type(keys(3));
+    EXPECT_EQ(w->module.currentExercise, "04");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_TRUE(lesson->isLoaded());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5h2壞2.bmp");
+}
+
+TEST_F(OneLesson, ChuTilesFitOnlyTheirOwnLettersBoxes) {
+    openLesson(lessons::form5);
+    EXPECT_EQ(c("Label3").caption(), "撇");
+    w->drop(*lesson, "Image11", "Picture4");  // the shape p1 of 捺, on 人's piece box
+    w->drop(*lesson, "Image7", "Picture6");   // 人's piece p1, on 捺's box
+    w->drop(*lesson, "Image4", "Picture5");
+    EXPECT_EQ(sounds(), (std::vector<std::string>(3, "mer.wav")));
+    // Either tile of 除 fills 千; its completion hides 千's own tiles.
+    w->drop(*lesson, "Image6", "Picture1");
+    w->drop(*lesson, "Image5", "Picture2");
+    EXPECT_FALSE(c("Image4").visible());
+    EXPECT_TRUE(c("Image6").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5o1千2.bmp");
+    // Only 點's tile uses the second hint column.
+    w->pressRight(*lesson, "Image11");
+    EXPECT_FALSE(c("Label6").visible());
+    w->releaseRight(*lesson);
+    w->pressRight(*lesson, "Image15");
+    EXPECT_TRUE(c("Label6").visible());
+    EXPECT_EQ(c("Label6").caption(), "所以最後才選點。");
+    w->releaseRight(*lesson);
+    EXPECT_FALSE(c("Label6").visible());
+}
+
+TEST_F(OneLesson, ChuKeepsTheRecordsOfItsThreeLettersInFileOrder) {
+    d = &lessons::form5;
+    auto records = LessonWorld::recordsOf({d});
+    w = std::make_unique<LessonWorld>();
+    // Another group's record and another letter's between them are passed over.
+    w->writeRecords({records[0], "20501097000000000000", records[1], "10801097000000000000", records[2], records[3]});
+    lesson = &w->open("Form5");
+    EXPECT_EQ(w->module.exerciseCount, 4);
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(w->module.exerciseList[static_cast<std::size_t>(row)], records[row - 1]);
+    EXPECT_EQ(w->module.exerciseList[3].substr(1, 2), "06");
+    EXPECT_EQ(w->module.exerciseList[4].substr(1, 2), "07");
+}
+
+TEST_F(OneLesson, DongPieceFeedsTwoBoxesAndGoesAtTheSecond) {
+    openLesson(lessons::form6);
+    std::string k = keys(0);
+    w->type(k.substr(0, 3));
+    EXPECT_EQ(c("Picture3").picture(), c("Image7").picture());
+    EXPECT_TRUE(c("Image7").visible());
+    w->type(k[3]);
+    EXPECT_EQ(c("Picture4").picture(), c("Image7").picture());
+    EXPECT_FALSE(c("Image7").visible());
+    // By drag, the same piece fills both boxes and stays.
+    openLesson(lessons::form6);
+    w->drop(*lesson, "Image7", "Picture3");
+    w->drop(*lesson, "Image7", "Picture4");
+    w->drop(*lesson, "Image8", "Picture3");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "smc.wav"}));
+    EXPECT_TRUE(c("Image7").visible());
+    EXPECT_EQ(c("Label4").caption(), " 第一組字母【楝】﹕");
+    EXPECT_EQ(c("Label2").caption(), "棟");
+}
+
+TEST_F(OneLesson, DaOneBoxDropHidesTheBoxsOwnTile) {
+    openLesson(lessons::form7);
+    w->drop(*lesson, "Image12", "Picture1");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image10").visible());
+    EXPECT_TRUE(c("Image12").visible());
+    w->drop(*lesson, "Image12", "Picture3");
+    EXPECT_FALSE(c("Image12").visible());
+    w->drop(*lesson, "Image16", "Picture10");
+    w->drop(*lesson, "Image11", "Picture7");
+    EXPECT_EQ(sounds().back(), "mer.wav");
+    // A frame close, too, goes to the group chooser.
+    w->h.app.closeByUser(*lesson);
+    EXPECT_TRUE(w->h.app.form("Form58").isVisible());
+}
+
+TEST_F(OneLesson, ShangXiaShenLetterBoxesTakeTheirOwnLetterOnly) {
+    openLesson(lessons::form8);
+    w->drop(*lesson, "Image13", "Picture1");
+    w->drop(*lesson, "Image4", "Picture6");
+    EXPECT_EQ(sounds(), (std::vector<std::string>(2, "mer.wav")));
+    w->drop(*lesson, "Image17", "Picture6");  // 丁 completes on its one box
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_FALSE(c("Image13").visible());
+    EXPECT_TRUE(c("Image17").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image10")), "p5y1丁.bmp");
+    w->pressRight(*lesson, "Image14");
+    EXPECT_FALSE(c("Label5").visible());
+    w->releaseRight(*lesson);
+}
+
+TEST_F(OneLesson, YouShenLastExerciseKeepsItsPosition) {
+    openLesson(lessons::form10);
+    w->f3();
+    w->type("04");
+    w->type(keys(3));
+    EXPECT_EQ(w->module.currentExercise, "04");
+    EXPECT_EQ(w->module.codePosition, 3);
+    EXPECT_EQ(c("Label2", 1).caption(), "右伸");
+    EXPECT_EQ(lesson->find("Label2", 0), nullptr);
+}
+
+// Lessons without coordinates for some controls: the layout helper puts those where nothing else
+// is, inside the window.
+TEST(LessonLayouts, PlacedControlsStayInTheWindowAndClearOfTheOthers) {
+    auto unset = [](const Rect& r) { return r.width == 0 && r.height == 0; };
+    for (const LessonData* l : {&lessons::form6, &lessons::form7, &lessons::form9}) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({l}));
+        auto& f = w.open(l->form, l->chooser);
+        std::vector<Control*> all, placed;
+        auto add = [&](Control& c, bool byHelper) {
+            all.push_back(&c);
+            if (byHelper) placed.push_back(&c);
+        };
+        for (auto& e : l->exercises) {
+            add(f.get(e.exampleImage), unset(e.exampleRect));
+            add(f.get(e.label.name, e.label.index), unset(e.labelRect));
+        }
+        for (auto& b : l->boxes) add(f.get(b.name), unset(b.rect));
+        for (auto& t : l->tiles) add(f.get(t.name), unset(t.rect));
+        for (auto& p : l->pictures) add(f.get(p.name), unset(p.rect));
+        for (auto& n : l->nameLabels) add(f.get(n.control.name, n.control.index), unset(n.rect));
+        add(f.get(l->title.control.name), unset(l->title.rect));
+        EXPECT_FALSE(placed.empty()) << l->form;
+        for (Control* p : placed) {
+            Rect a = p->rect();
+            EXPECT_GT(a.width, 0) << l->form << " " << p->name();
+            EXPECT_GE(a.left, 0) << l->form << " " << p->name();
+            EXPECT_LE(a.left + a.width, l->clientWidth) << l->form << " " << p->name();
+            EXPECT_LE(a.top + a.height, l->clientHeight) << l->form << " " << p->name();
+            for (Control* o : all) {
+                if (o == p) continue;
+                Rect b = o->rect();
+                bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+                               b.top < a.top + a.height;
+                EXPECT_FALSE(overlap) << l->form << ": " << p->name() << p->index() << " and " << o->name() << o->index();
+            }
+        }
+    }
+}
+
+}  // namespace
