@@ -537,6 +537,9 @@ void Application::fireClick(Control& c) {
         auto& b = static_cast<CheckBox&>(c);
         b.setValue(b.value() == 1 ? 0 : 1);  // raises Click
         return;
+    } else if (c.kind() == ControlKind::ComboBox || c.kind() == ControlKind::DriveListBox ||
+               c.kind() == ControlKind::DirListBox || c.kind() == ControlKind::FileListBox) {
+        return;  // a list's Click comes with choosing one of its entries
     }
     if (c.Click) c.Click();
 }

@@ -84,10 +84,14 @@ std::u32string folded(std::u32string s) {
 }
 
 // The name of the entry of `dir` that `name` means: itself if present, else a case-insensitive
-// match on the UTF-8 name or, for names stored as Big5 bytes, on their cp950 decoding.
-std::optional<std::string> matchEntry(const fs::path& dir, const std::string& name) {
+// match on the UTF-8 name or, for names stored as Big5 bytes, on their cp950 decoding. `link`
+// tells whether that entry is a symbolic link.
+std::optional<std::string> matchEntry(const fs::path& dir, const std::string& name, bool* link = nullptr) {
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(dir / name, ec))) return name;
+    if (const auto st = fs::symlink_status(dir / name, ec); fs::exists(st)) {
+        if (link) *link = fs::is_symlink(st);
+        return name;
+    }
     auto wanted = decodeUtf8(name);
     if (!wanted) return std::nullopt;
     const std::u32string key = folded(*wanted);
@@ -103,7 +107,9 @@ std::optional<std::string> matchEntry(const fs::path& dir, const std::string& na
         if (hit) matches.push_back(std::move(entry));
     }
     if (matches.empty()) return std::nullopt;
-    return *std::min_element(matches.begin(), matches.end());
+    std::string found = *std::min_element(matches.begin(), matches.end());
+    if (link) *link = fs::is_symlink(fs::symlink_status(dir / found, ec));
+    return found;
 }
 
 bool isInside(const fs::path& canonicalPath, const fs::path& canonicalRoot) {
@@ -335,59 +341,81 @@ std::string FileSystem::absolute(std::string_view winPath) const {
 
 namespace {
 
-// Walks the first `count` components from the drive's root; the host path of an existing entry.
-std::optional<fs::path> walk(const fs::path& root, const std::vector<std::string>& parts, std::size_t count) {
-    fs::path cur = root;
+// Walks the first `count` components from the drive's root; the host path of an existing entry,
+// and whether a symbolic link was passed on the way (only then can the path lead elsewhere, as
+// the components hold no "..").
+struct Walked {
+    fs::path path;
+    bool linked = false;
+};
+std::optional<Walked> walk(const fs::path& root, const std::vector<std::string>& parts, std::size_t count) {
+    Walked out{root};
     for (std::size_t i = 0; i < count; ++i) {
-        auto name = matchEntry(cur, parts[i]);
+        bool link = false;
+        auto name = matchEntry(out.path, parts[i], &link);
         if (!name) return std::nullopt;
-        cur /= *name;
+        out.path /= *name;
+        out.linked = out.linked || link;
     }
-    return cur;
+    return out;
 }
 
 }  // namespace
 
-std::optional<fs::path> FileSystem::resolve(std::string_view winPath) const {
-    auto w = parseWinPath(winPath, currentDrive_, currentDirs_);
-    if (!w || w->climbs) return std::nullopt;
-    auto folder = drives_.folder(w->drive);
+std::optional<fs::path> FileSystem::rootOf(char letter) const {
+    auto folder = drives_.folder(letter);
     if (!folder) return std::nullopt;
+    // The canonical form of a drive's folder is asked for on every path; keep it per folder.
+    if (auto it = roots_.find(*folder); it != roots_.end()) return it->second;
     std::error_code ec;
     fs::path root = fs::canonical(*folder, ec);
     if (ec) return std::nullopt;
-    auto found = walk(root, w->parts, w->parts.size());
+    roots_[*folder] = root;
+    return root;
+}
+
+std::optional<fs::path> FileSystem::resolve(std::string_view winPath) const {
+    auto w = parseWinPath(winPath, currentDrive_, currentDirs_);
+    if (!w || w->climbs) return std::nullopt;
+    auto root = rootOf(w->drive);
+    if (!root) return std::nullopt;
+    auto found = walk(*root, w->parts, w->parts.size());
     if (!found) return std::nullopt;
-    fs::path target = fs::canonical(*found, ec);
-    if (ec || !isInside(target, root)) return std::nullopt;
+    if (!found->linked) return found->path;
+    std::error_code ec;
+    fs::path target = fs::canonical(found->path, ec);
+    if (ec || !isInside(target, *root)) return std::nullopt;
     return target;
 }
 
 std::optional<fs::path> FileSystem::resolveForWrite(std::string_view winPath) const {
     auto w = parseWinPath(winPath, currentDrive_, currentDirs_);
     if (!w || w->climbs || w->parts.empty()) return std::nullopt;
-    auto folder = drives_.folder(w->drive);
-    if (!folder) return std::nullopt;
-    std::error_code ec;
-    fs::path root = fs::canonical(*folder, ec);
-    if (ec) return std::nullopt;
-    auto parentFound = walk(root, w->parts, w->parts.size() - 1);
+    auto root = rootOf(w->drive);
+    if (!root) return std::nullopt;
+    auto parentFound = walk(*root, w->parts, w->parts.size() - 1);
     if (!parentFound) return std::nullopt;
-    fs::path parent = fs::canonical(*parentFound, ec);
-    if (ec || !isInside(parent, root) || !fs::is_directory(parent, ec)) return std::nullopt;
+    std::error_code ec;
+    fs::path parent = parentFound->path;
+    if (parentFound->linked) {
+        parent = fs::canonical(parent, ec);
+        if (ec || !isInside(parent, *root)) return std::nullopt;
+    }
+    if (!fs::is_directory(parent, ec)) return std::nullopt;
     const std::string& last = w->parts.back();
     fs::path target = parent / matchEntry(parent, last).value_or(last);
     // An existing link, even a dangling one, must not lead out of the drive (weakly_canonical
     // stops at a dangling link, so follow links by hand).
     fs::path through = target;
-    for (int hops = 0; fs::is_symlink(fs::symlink_status(through, ec)); ++hops) {
+    int hops = 0;
+    for (; fs::is_symlink(fs::symlink_status(through, ec)); ++hops) {
         fs::path next = fs::read_symlink(through, ec);
         if (ec || hops == 40) return std::nullopt;
         through = next.is_absolute() ? next : through.parent_path() / next;
         through = fs::weakly_canonical(through.parent_path(), ec) / through.filename();
         if (ec) return std::nullopt;
     }
-    if (!isInside(fs::weakly_canonical(through, ec), root) || ec) return std::nullopt;
+    if (hops > 0 && (!isInside(fs::weakly_canonical(through, ec), *root) || ec)) return std::nullopt;
     return target;
 }
 
@@ -436,16 +464,23 @@ bool FileSystem::copyFile(std::string_view fromWin, std::string_view toWin, std:
     }
     auto to = resolveForWrite(toWin);
     if (!to) {
-        why = std::make_error_code(std::errc::no_such_file_or_directory);
+        // Its folder is there, so the name itself may not be written (a link out of the drive).
+        const std::string target = absolute(toWin);
+        auto folder = resolve(target.substr(0, target.find_last_of('\\') + 1));
+        why = std::make_error_code(folder && fs::is_directory(*folder, ec) ? std::errc::operation_not_permitted
+                                                                           : std::errc::no_such_file_or_directory);
         return false;
     }
     if (fs::is_directory(*to, ec)) {
         why = std::make_error_code(std::errc::is_a_directory);
         return false;
     }
-    // Copy beside the target and rename over it: this replaces a read-only copy (files taken
-    // from a disc keep their read-only modes) and never leaves a half-written target.
-    std::string tmpl = (to->parent_path() / ".lxcopy-XXXXXX").string();
+    return replaceFile(*from, *to, why);
+}
+
+bool replaceFile(const fs::path& from, const fs::path& to, std::error_code& why) {
+    // Files taken from a disc keep their read-only modes: the rename replaces such a copy too.
+    std::string tmpl = (to.parent_path() / ".lxcopy-XXXXXX").string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         why = std::error_code(errno, std::generic_category());
@@ -453,14 +488,64 @@ bool FileSystem::copyFile(std::string_view fromWin, std::string_view toWin, std:
     }
     ::close(fd);
     const fs::path tmp = tmpl;
-    bool ok = fs::copy_file(*from, tmp, fs::copy_options::overwrite_existing, why);
+    std::error_code ec;
+    bool ok = fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, why);
     if (ok) {
         fs::permissions(tmp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-        ok = ::rename(tmp.c_str(), to->c_str()) == 0;
+        ok = ::rename(tmp.c_str(), to.c_str()) == 0;
         if (!ok) why = std::error_code(errno, std::generic_category());
     }
     if (!ok) fs::remove(tmp, ec);
     return ok;
+}
+
+namespace {
+
+std::u32string foldedName(const std::string& stored) {
+    auto utf8 = decodeUtf8(stored);
+    if (!utf8) utf8 = decodeUtf8(big5ToUtf8(stored));
+    return utf8 ? folded(*utf8) : std::u32string();
+}
+
+}  // namespace
+
+std::optional<FileSystem::WriteFolder> FileSystem::openWriteFolder(std::string_view winFolder) const {
+    auto host = resolve(winFolder);
+    std::error_code ec;
+    if (!host || !fs::is_directory(*host, ec)) return std::nullopt;
+    WriteFolder out{absolute(winFolder), *host, {}};
+    for (fs::directory_iterator it(*host, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        auto key = foldedName(name);
+        // Of several names that differ in case only, the first in byte order, as matchEntry takes.
+        auto [at, inserted] = out.names.emplace(key, name);
+        if (!inserted && name < at->second) at->second = name;
+    }
+    if (ec) return std::nullopt;
+    return out;
+}
+
+bool FileSystem::copyInto(std::string_view fromWin, WriteFolder& folder, const std::string& name, std::error_code& why) {
+    why.clear();
+    auto key = foldedName(name);
+    auto known = folder.names.find(key);
+    const std::string stored = known != folder.names.end() ? known->second : name;
+    std::error_code ec;
+    // A link in the folder may lead anywhere: such a name takes the careful way.
+    if (known != folder.names.end() && fs::is_symlink(fs::symlink_status(folder.host / stored, ec)))
+        return copyFile(fromWin, folder.winPath + "\\" + name, why);
+    auto from = resolve(fromWin);
+    if (!from || !fs::is_regular_file(*from, ec)) {
+        why = std::make_error_code(std::errc::no_such_file_or_directory);
+        return false;
+    }
+    if (fs::is_directory(folder.host / stored, ec)) {
+        why = std::make_error_code(std::errc::is_a_directory);
+        return false;
+    }
+    if (!replaceFile(*from, folder.host / stored, why)) return false;
+    folder.names.emplace(key, stored);
+    return true;
 }
 
 bool FileSystem::driveReady(char letter) const {
@@ -474,10 +559,9 @@ bool FileSystem::driveReady(char letter) const {
 std::string FileSystem::volumeLabel(char letter) const {
     letter = lowerLetter(letter);
     if (letter < 'd' || !driveReady(letter)) return {};
-    std::error_code ec;
-    fs::path root = fs::canonical(*drives_.folder(letter), ec);
-    if (ec) return {};
-    std::string name = root.filename().string();
+    auto root = rootOf(letter);
+    if (!root) return {};
+    std::string name = root->filename().string();
     auto utf8 = decodeUtf8(name);
     return utf8 ? name : big5ToUtf8(name);
 }
@@ -491,9 +575,7 @@ std::string displayName(const std::string& stored) { return decodeUtf8(stored) ?
 std::optional<std::string> FileSystem::displayPath(std::string_view winPath) const {
     auto w = parseWinPath(winPath, currentDrive_, currentDirs_);
     if (!w || w->climbs || !resolve(winPath)) return std::nullopt;
-    auto folder = drives_.folder(w->drive);
-    std::error_code ec;
-    fs::path cur = fs::canonical(*folder, ec);
+    fs::path cur = *rootOf(w->drive);
     std::string out(1, w->drive);
     out += ":\\";
     for (std::size_t i = 0; i < w->parts.size(); ++i) {

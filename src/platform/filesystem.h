@@ -65,6 +65,17 @@ public:
     // The same, telling why a copy failed (no such file, disk full, no permission...).
     bool copyFile(std::string_view fromWin, std::string_view toWin, std::error_code& why);
 
+    // Many files copied into one folder: the folder is looked up once and its names kept, so
+    // that a new file need not search the folder for a name that differs only in case.
+    struct WriteFolder {
+        std::string winPath;
+        std::filesystem::path host;
+        std::map<std::u32string, std::string> names;  // folded name -> name as stored
+    };
+    std::optional<WriteFolder> openWriteFolder(std::string_view winFolder) const;
+    // Copies a file into the folder under `name` (replacing a file of that name in any case).
+    bool copyInto(std::string_view fromWin, WriteFolder& folder, const std::string& name, std::error_code& why);
+
     // A drive is ready when it is mapped and its folder can be read (a drive without its medium
     // is not).
     bool driveReady(char letter) const;
@@ -96,10 +107,18 @@ public:
     std::string absolute(std::string_view winPath) const;
 
 private:
+    // The canonical folder of a drive, nullopt when it is not mapped or cannot be reached.
+    std::optional<std::filesystem::path> rootOf(char letter) const;
+
     DriveMap drives_;
+    mutable std::map<std::filesystem::path, std::filesystem::path> roots_;
     char currentDrive_ = 'c';
     std::map<char, std::string> currentDirs_;  // per drive, path below the root, "" for the root
 };
+
+// Copies a host file over another through a temporary file beside it and a rename: a read-only
+// target is replaced too, and no half-written target is ever left.
+bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& why);
 
 // A file of fixed-length records, read only (Get #n by record number from 1).
 class RecordFile {

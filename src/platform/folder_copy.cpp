@@ -1,6 +1,7 @@
 #include "platform/folder_copy.h"
 
 #include <algorithm>
+#include <map>
 
 namespace lx {
 
@@ -48,6 +49,7 @@ struct Step {
     bool folder = false;
     std::string from, to;
     std::string name;
+    std::string into;  // the folder `to` lies in
 };
 
 // Lists what a folder holds, depth first, folders before their contents.
@@ -59,7 +61,7 @@ bool plan(const FileSystem& files, const std::string& from, const std::string& t
     }
     std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
     for (auto& e : *entries) {
-        Step s{e.isDirectory, joined(from, e.name), joined(to, e.name), e.name};
+        Step s{e.isDirectory, joined(from, e.name), joined(to, e.name), e.name, to};
         steps.push_back(s);
         if (e.isDirectory && !plan(files, s.from, s.to, steps, failed)) return false;
     }
@@ -124,7 +126,7 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
         if (!matchesPattern(e.name, pattern)) continue;
         matched = true;
         if (std::any_of(holdBack.begin(), holdBack.end(), [&](const std::string& h) { return sameName(h, e.name); })) continue;
-        Step s{e.isDirectory, joined(folder, e.name), joined(dest, e.name), e.name};
+        Step s{e.isDirectory, joined(folder, e.name), joined(dest, e.name), e.name, dest};
         steps.push_back(s);
         std::string failed;
         if (e.isDirectory && !plan(files, s.from, s.to, steps, failed))
@@ -138,6 +140,8 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
 
     const std::size_t total = static_cast<std::size_t>(std::count_if(steps.begin(), steps.end(), [](auto& s) { return !s.folder; }));
     progress.begin(total, std::string(sourcePattern), std::string(destinationFolder));
+    // Each destination folder is read once; its names are then kept up to date here.
+    std::map<std::string, FileSystem::WriteFolder> folders;
     for (const Step& s : steps) {
         if (s.folder) {
             if (!ensureFolder(files, s.to, why)) {
@@ -146,9 +150,18 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
             }
             continue;
         }
-        if (!files.copyFile(s.from, s.to, why)) {
+        auto at = folders.find(s.into);
+        if (at == folders.end()) {
+            auto opened = files.openWriteFolder(s.into);
+            if (!opened) {
+                progress.end();
+                return fail(s.into, std::make_error_code(std::errc::no_such_file_or_directory));
+            }
+            at = folders.emplace(s.into, std::move(*opened)).first;
+        }
+        if (!files.copyInto(s.from, at->second, s.name, why)) {
             progress.end();
-            return fail(why == std::errc::no_such_file_or_directory ? s.from : s.to, why);
+            return fail(files.resolve(s.from) ? s.to : s.from, why);
         }
         ++out.filesCopied;
         if (!progress.advance(out.filesCopied, s.name)) {

@@ -6,6 +6,7 @@
 #include "forms/form.h"
 #include "view/fonts.h"
 #include "view/geometry.h"
+#include "view/lists_ext.h"
 #include "view/pictures.h"
 
 namespace lx::view {
@@ -403,59 +404,6 @@ protected:
     }
 };
 
-// Text boxes and the list-like kinds: a sunken white field.
-class FieldWidget final : public ControlWidget {
-public:
-    using ControlWidget::ControlWidget;
-
-protected:
-    void paintControl(QPainter& p) override {
-        const int s = scale();
-        const ControlKind kind = control_.kind();
-        const bool bordered = kind != ControlKind::TextBox || control_.borderStyle() == 1;
-        QColor back = kind == ControlKind::ProgressBar ? face : qColor(control_.backColor());
-        if (kind != ControlKind::TextBox && kind != ControlKind::ProgressBar) back = hilight;
-        if (!enabled() && kind != ControlKind::ProgressBar) back = face;
-        p.fillRect(rect(), back);
-        if (bordered) drawSunkenBorder(p, rect(), s);
-        const int b = bordered ? 2 * s : 0;
-        QRect inner = rect().adjusted(b, b, -b, -b);
-        if (kind == ControlKind::ComboBox || kind == ControlKind::DriveListBox) {
-            // The drop-down button at the right.
-            const int bw = 16 * s;
-            const QRect button(inner.right() + 1 - bw, inner.top(), bw, inner.height());
-            p.fillRect(button, face);
-            drawRaisedBorder(p, button, s, face);
-            const QPointF c = QRectF(button).center();
-            QPolygonF arrow;
-            arrow << c + QPointF(-3.5 * s, -1.5 * s) << c + QPointF(3.5 * s, -1.5 * s) << c + QPointF(0, 2 * s);
-            p.save();
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(Qt::NoPen);
-            p.setBrush(enabled() ? darkShadow : shadow);
-            p.drawPolygon(arrow);
-            p.restore();
-            inner.setRight(button.left() - 1);
-        }
-        if (kind == ControlKind::ProgressBar) return;
-        TextStyle style = captionStyle();
-        p.save();
-        p.setClipRect(inner);
-        const QRect textArea = inner.adjusted(2 * s, s, -s, 0);
-        drawTextBlock(p, textArea, QString::fromStdString(control_.caption()), style, Qt::AlignLeft | Qt::AlignTop,
-                      kind != ControlKind::TextBox);
-        if (control_.hasFocus() && kind == ControlKind::TextBox) {
-            // The caret after the text.
-            const QStringList lines = wrapText(QString::fromStdString(control_.caption()), style.font, 0);
-            const qreal lh = lineHeight(style.font);
-            const qreal x = textArea.left() + textWidth(lines.back(), style.font);
-            const qreal y = textArea.top() + lh * static_cast<qreal>(lines.size() - 1);
-            p.fillRect(QRectF(x, y, s, lh), style.color);
-        }
-        p.restore();
-    }
-};
-
 }  // namespace
 
 void drawRaisedBorder(QPainter& p, const QRect& r, int s, const QColor& faceColor) {
@@ -532,7 +480,7 @@ ControlWidget* makeControlWidget(Control& c, ViewContext& ctx, QWidget* parent) 
         case ControlKind::DriveListBox:
         case ControlKind::DirListBox:
         case ControlKind::FileListBox:
-        case ControlKind::ProgressBar: return new FieldWidget(c, ctx, parent);
+        case ControlKind::ProgressBar: return makeEditOrListWidget(c, ctx, parent);
         case ControlKind::Timer: return nullptr;
     }
     return nullptr;

@@ -23,7 +23,7 @@ public:
     ControlWidget(forms::Control& c, ViewContext& ctx, QWidget* parent);
     forms::Control& control() const { return control_; }
     // Brings geometry and visibility in line with the model and repaints.
-    void sync();
+    virtual void sync();
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "view/fonts.h"
@@ -111,7 +112,8 @@ FormWindow::FormWindow(ViewHost& host, forms::Form& form) : QWidget(nullptr), ho
     const QString name = QString::fromStdString(form.name());
     setObjectName(name);
     // Tools and end-to-end tests tell the forms apart by their role, as many share one caption.
-    setWindowRole(name);
+    // The role is a Latin-1 string on X11: a name in Chinese goes percent-encoded as UTF-8.
+    setWindowRole(QString::fromLatin1(QUrl::toPercentEncoding(name)));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
 

@@ -12,6 +12,7 @@
 #include "platform/filesystem.h"
 #include "platform/program_start.h"
 #include "platform/sound.h"
+#include "view/copy_progress_ext.h"
 #include "view/fonts.h"
 #include "view/geometry.h"
 #include "view/message_box.h"
@@ -88,6 +89,7 @@ int runProgram(int argc, char** argv, const std::string& title,
     HostProgramStarter starter(files, QCoreApplication::applicationDirPath().toStdString());
     QtMessageBoxes messages(scale);
     QtPictureDecoder pictures;
+    QtCopyProgress copyProgress(scale);
 
     forms::Services services;
     services.messages = &messages;
@@ -97,6 +99,7 @@ int runProgram(int argc, char** argv, const std::string& title,
     services.sound = sound.get();
     services.starter = &starter;
     services.pictures = &pictures;
+    services.copyProgress = &copyProgress;
     forms::Application app(title, services);
 
     ViewHost view(app, scale);

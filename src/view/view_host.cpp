@@ -8,6 +8,7 @@
 #include "view/form_window.h"
 #include "view/geometry.h"
 #include "view/keys.h"
+#include "view/lists_ext.h"
 
 namespace lx::view {
 
@@ -135,6 +136,13 @@ void ViewHost::showWindow(FormWindow& w) {
         Qt::WindowFlags flags = Qt::Window;
         if (f.borderStyle() == 0) flags |= Qt::FramelessWindowHint;
         else if (!f.controlBox()) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        else if (!f.maxButton() || !f.minButton()) {
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (f.minButton()) flags |= Qt::WindowMinimizeButtonHint;
+            if (f.maxButton()) flags |= Qt::WindowMaximizeButtonHint;
+        }
+        // A window kept off the taskbar is a tool window to the window manager.
+        if (!f.showInTaskbar()) flags |= Qt::Tool;
         w.setWindowFlags(flags);
         place(w);
     }
@@ -250,6 +258,14 @@ void ViewHost::pointerPressed(FormWindow& w, QPoint px, Qt::MouseButton b, Qt::K
     lastPress_ = px;
     const bool startsDrag = under && under->dragMode() == forms::DragMode::Automatic && under->effectivelyEnabled() &&
                             button == forms::buttons::Left;
+    if (under && isListKind(under->kind()) && button == forms::buttons::Left && under->effectivelyEnabled()) {
+        // Lists choose by their entries, which only the view can place.
+        if (ControlWidget* cw = w.widgetOf(under)) {
+            const QPoint local = cw->mapFrom(w.clientArea(), px);
+            listPressed(*cw, app_, local, doubleClick, [this](const std::function<void()>& f) { callModel(f); });
+            return;
+        }
+    }
     if (doubleClick && !startsDrag) {
         // The second press of a double click is the double click.
         callModel([&] { app_.doubleClick(f, under); });
@@ -277,6 +293,7 @@ void ViewHost::pointerMoved(FormWindow& w, QPoint px) {
         }
     }
     if (app_.dragSource()) w.moveDrag(px);
+    else w.clientArea()->setCursor(pointerFor(under, f));
     callModel([&] { app_.mouseMove(f, under, x, y); });
 }
 

@@ -126,6 +126,23 @@ TEST_F(Folders, NothingLeavesTheDriveThroughALink) {
     EXPECT_TRUE(fs::exists(tmp / "c/dst/a.bmp"));
 }
 
+TEST_F(Folders, ReplacesWhateverTheCaseAndNeverWritesThroughALink) {
+    write("disc/src/a.bmp", "new a");
+    write("disc/src/b.bmp", "new b");
+    write("c/dst/A.BMP", "old a");
+    write("outside/b.txt", "outside");
+    fs::create_directories(tmp / "c/dst");
+    fs::create_symlink(tmp / "outside/b.txt", tmp / "c/dst/B.bmp");
+    Counting progress;
+    auto out = copyMatching(files, "e:\\src\\*.*", "c:\\dst\\", progress);
+    EXPECT_EQ(read("c/dst/A.BMP"), "new a");
+    EXPECT_FALSE(fs::exists(tmp / "c/dst/a.bmp"));
+    EXPECT_EQ(out.status, CopyOutcome::Status::Failed);
+    EXPECT_EQ(out.failedPath, "c:\\dst\\b.bmp");
+    EXPECT_EQ(copyErrorText(out.why), "沒有寫入的權限");
+    EXPECT_EQ(read("outside/b.txt"), "outside");
+}
+
 TEST(Patterns, MatchAsTheSystemDid) {
     struct Case { const char* name; const char* pattern; bool match; };
     const Case cases[] = {

@@ -1,0 +1,359 @@
+#include "launcher/course_menu.h"
+
+#include "common/disc_search.h"
+#include "launcher/course_pages.h"
+#include "launcher/design.h"
+#include "launcher/guides.h"
+#include "platform/folder_copy.h"
+
+namespace lx::launcher {
+
+using namespace lx::forms;
+
+namespace {
+
+// ---- Table A: the data folder, file by file ----
+constexpr const char* groupA1[] = {"a.bmp", "a1.bmp", "a1.ico", "a11.ico", "a11.bmp", "a2.bmp", "b.bmp", "b1.bmp", "b2.bmp"};
+constexpr const char* groupA2[] = {
+    "b3.bmp", "b4.bmp", "b3.ico", "c.bmp", "c1.bmp", "c2.bmp", "c1.ico", "clap.wav", "clap.wmf", "cross.bmp", "d.bmp",
+    "d1.bmp", "d1.ico", "d2.bmp", "e.bmp", "e1.bmp", "e2.bmp", "f.bmp", "f1.bmp", "f2.bmp", "e2.ico", "f2.ico",
+    "g.bmp", "g1.bmp", "g2.bmp", "h.bmp", "h1.bmp", "h2.bmp", "g2.ico", "h1.ico", "happy2.bmp", "i1.ico", "hammer.wmf",
+    "hammer1.wmf", "i.bmp", "i1.bmp", "i2.bmp", "j.bmp", "j1.bmp", "j2.bmp", "k.bmp", "k1.bmp"};
+constexpr const char* groupA3[] = {"k2.bmp", "l.bmp", "l1.bmp", "l2.bmp", "l3.bmp", "leftpen.bmp",
+                                   "j1.ico", "j2.ico", "k1.ico", "l2.ico", "m.bmp", "m1.bmp",
+                                   "m2.bmp", "m1.ico", "m2.ico", "mat.wav", "mer.wav", "match.wav"};
+constexpr const char* groupA4[] = {"match.exe", "n2.ico", "n.bmp", "n1.bmp", "n2.bmp", "nothing.bmp", "nsky.bmp",
+                                   "o.bmp", "o1.bmp", "o2.bmp", "o1.ico", "o3.ico", "o3.bmp", "p.bmp",
+                                   "p1.bmp", "p2.bmp", "p3.bmp", "p1.ico", "q.bmp", "q1.bmp", "q1.ico"};
+constexpr const char* groupA5[] = {"q2.bmp", "r.bmp", "r1.bmp", "r1.ico", "r2.bmp", "r3.bmp", "rightpen.bmp",
+                                   "s.bmp", "s1.bmp", "s2.bmp", "s3.bmp", "t.bmp", "t1.bmp", "t2.bmp",
+                                   "smc.wav", "sup.wav", "tada.wav", "t1.ico", "t2.ico", "u.bmp", "u1.bmp",
+                                   "u2.bmp", "u3.bmp", "v.bmp", "v1.bmp", "v2.bmp", "w.bmp"};
+constexpr const char* groupA6[] = {"w1.bmp", "w2.bmp", "type.wav", "ucs.wav", "usc.wav", "mixdrill.exe", "firstkey.exe",
+                                   "seekdisc.exe", "w3.bmp", "x.bmp", "x1.bmp", "x2.bmp", "x3.bmp", "x4.bmp",
+                                   "y.bmp", "y1.bmp", "y2.bmp", "y3.bmp", "z.bmp", "z1.bmp", "z2.bmp",
+                                   "z3.bmp", "x1.ico", "x4.ico", "y3.ico", "晶格輸入法 手冊.exe"};
+constexpr CopyGroup tableA[] = {{groupA1, 10}, {groupA2, 20}, {groupA3, 30}, {groupA4, 40}, {groupA5, 60}, {groupA6, 100}};
+
+// ---- Table B: vedio\wave, file by file ----
+constexpr const char* groupB1[] = {"a40字1.wav", "apple1.wav", "atv1.wav"};
+constexpr const char* groupB2[] = {"atv3.mpg", "beet5.rmi", "beete.rmi", "boy2.wav"};
+constexpr const char* groupB3[] = {"class.mpg", "engl1.wav", "hall4.mpg", "jungleex.wav"};
+constexpr const char* groupB4[] = {"opening.wav", "prof12.mpg", "prof1b1.wav", "prof2b1.wav"};
+constexpr const char* groupB5[] = {"s3.wav", "lxanyth1.wav", "sun.mpg", "type2.mpg"};
+constexpr const char* groupB6[] = {"一字多~1.wav", "一樣a1.wav", "二組1.wav", "三組1.wav"};
+constexpr const char* groupB7[] = {"加減1.wav", "右1.wav", "四區1.wav", "左1.wav"};
+constexpr const char* groupB8[] = {"打形1.wav", "晶格.wav", "家長2.wav", "多法1.wav", "字母1.wav", "伸1.wav"};
+constexpr const char* groupB9[] = {"易學1.wav", "表達c1.wav", "記位1.wav", "組一2.wav", "棟土1.wav", "筆劃1.wav"};
+constexpr const char* groupB10[] = {"過目不~1.wav"};
+constexpr CopyGroup tableB[] = {{groupB1, 20}, {groupB2, 30}, {groupB3, 40}, {groupB4, 50},  {groupB5, 60},
+                                {groupB6, 70}, {groupB7, 80}, {groupB8, 90}, {groupB9, 100}, {groupB10, 100}};
+
+// ---- Table C: the folder copies ----
+constexpr FolderCopy tableC[] = {
+    {"lxtyp\\add\\*.*", "c:\\lxtyp\\add\\"},
+    {"lxtyp\\P15bmp\\*.*", "c:\\lxtyp\\P15bmp\\"},
+    {"lxtyp\\速成聲音\\*.*", "c:\\lxtyp\\速成聲音\\"},
+    {"lxtyp\\once.txt", "c:\\"},
+    {"lxtyp\\matching.txt", "c:\\lxtyp\\"},
+    {"lxtyp\\*.jpg", "c:\\lxtyp\\"},
+};
+
+constexpr const char* handbook = "c:\\lxtyp\\晶格輸入法 手冊.exe";
+
+}  // namespace
+
+std::span<const CopyGroup> dataFolderGroups() { return tableA; }
+std::span<const CopyGroup> waveFolderGroups() { return tableB; }
+std::span<const FolderCopy> folderCopies() { return tableC; }
+
+void registerCourse(Application& app, CourseModule& module) {
+    app.registerForm("晶格介紹", [&module](Application& a) { return std::make_unique<CourseMenu>(a, "晶格介紹", module); });
+    app.registerForm<ProgressWindow>("Form1");
+    registerCoursePages(app, module);
+    registerGuides(app, module);
+}
+
+bool startOrSay(Application& app, const std::string& commandLine) {
+    if (app.starter().start({commandLine, WindowStyle::NormalFocus})) return true;
+    app.msgBox("無法執行程式 " + commandLine, MsgButtons::OK, MsgIcon::Exclamation);
+    return false;
+}
+
+// ---- 晶格介紹 ----
+
+CourseMenu::CourseMenu(Application& app, std::string name, CourseModule& module)
+    : Form(app, std::move(name)), module_(module) {}
+
+void CourseMenu::design() {
+    setCaption("晶格中文輸入法學習及簡介");
+    setBackColor(rgb(255, 255, 255));
+    setMaxButton(false);
+    setClientSize(9210, 6795);
+    setStartPosition(StartPosition::CenterScreen);
+    setWindowState(WindowState::Maximized);
+    setIcon(app().designPicture("course-icon", 32, 32));
+
+    // The background first: everything else lies on it.
+    auto& background = place<Image>(*this, "Image2", {0, 0, 9675, 6930});
+    background.setStretch(true);
+    background.setPicture(app().designPicture("menu-background", 573, 374));
+    background.Click = [this] { Image2_Click(); };
+
+    auto& logo = place<Image>(*this, "Image1", {7440, 5280, 1380, 1275});
+    logo.setStretch(true);
+    logo.setPicture(app().designPicture("menu-logo", 164, 157));
+    auto& icon = place<Image>(*this, "Image3", {240, 480, 585, 585});
+    icon.setStretch(true);
+    icon.setPicture(app().designPicture("menu-icon", 32, 32));
+
+    auto& title = place<Label>(*this, "Label7", {1035, 480, 6975, 615});
+    title.setCaption("晶格中文字母中文輸入法");
+    title.setFont(font(30, true, "標楷體"));
+    title.setForeColor(rgb(0, 0, 192));
+    title.setBackOpaque(false);
+    auto& english = place<Label>(*this, "Label1", {1080, 1080, 6735, 615});
+    english.setCaption("Lat Tix Chinese Input Method");
+    english.setFont(font(21.75, true, "Comic Sans MS"));
+    english.setBackColor(rgb(255, 255, 255));
+    struct Line { const char* text; Rect rect; bool bold; };
+    const Line lines[] = {
+        {"Type Chinese characters as what you see !", {1080, 1800, 4815, 255}, false},
+        {"Only 2.7 keystrokes are needed in average for each chinese character", {1080, 2040, 4695, 735}, true},
+    };
+    for (int k = 0; k < 2; ++k) {
+        auto& l = place<Label>(*this, "Label6", lines[k].rect, k);
+        l.setCaption(lines[k].text);
+        l.setFont(font(9.75, lines[k].bold, "Comic Sans MS"));
+        l.setBackColor(rgb(255, 255, 255));
+        l.setWordWrap(true);
+    }
+    auto& motto = place<Label>(*this, "Label10", {3960, 3120, 4455, 1095});
+    motto.setCaption("我手打我字                   晶格稱心意");
+    motto.setFont(font(26.25, true));
+    motto.setForeColor(rgb(128, 128, 255));
+    motto.setBackOpaque(false);
+
+    struct Button { const char* name; const char* caption; Rect rect; Color face; double size; void (CourseMenu::*click)(); };
+    const Button buttons[] = {
+        {"Command1", "輸入法介紹", {480, 6000, 1095, 495}, rgb(192, 255, 192), 9, &CourseMenu::Command1_Click},
+        {"Command3", "速成課程", {1800, 6000, 975, 495}, rgb(255, 192, 192), 9, &CourseMenu::Command3_Click},
+        {"Command4", "輸入法練習", {3000, 6000, 1095, 495}, rgb(192, 255, 255), 9, &CourseMenu::Command4_Click},
+        {"Command2", "結       束", {4320, 6000, 1095, 495}, 0, 9, nullptr},
+        {"Command5", "新手指引", {5880, 6000, 1215, 495}, rgb(255, 255, 0), 12, &CourseMenu::Command5_Click},
+        {"Command6", "晶格輸入法學習手冊", {480, 3120, 1335, 1095}, rgb(192, 255, 255), 12, &CourseMenu::Command6_Click},
+    };
+    for (auto& b : buttons) {
+        auto& button = place<CommandButton>(*this, b.name, b.rect);
+        button.setCaption(b.caption);
+        button.setFont(font(b.size));
+        if (b.face) {
+            button.setGraphical(true);
+            button.setBackColor(b.face);
+        }
+        auto click = b.click;
+        if (click)
+            button.Click = [this, click] { (this->*click)(); };
+        else
+            button.Click = [this] { app().end(); };
+    }
+    get<CommandButton>("Command6").setPicture(app().designPicture("handbook-icon", 32, 32));
+
+    auto& timer = add<TimerControl>("Timer1");
+    timer.setInterval(0);
+    timer.Timer = [this] { Timer1_Timer(); };
+}
+
+void CourseMenu::Form_Load() {
+    module_.guideHidden = -1;
+    app().form("Form1").show();
+    auto answer = app().msgBox("現在開始執行晶格教學課程光碟？", MsgButtons::YesNo, MsgIcon::Question, std::string("晶格輸入法光碟"), 1);
+    if (answer == MsgResult::No) app().end();
+    DiscLocation disc = findDiscRoot(app());
+    module_.videoDir = disc.videoDir;
+    module_.discRoot = module_.videoDir.substr(0, 3);
+    module_.discLetter = module_.videoDir.substr(0, 1);
+    cpyfle();
+    show();
+    setWindowState(WindowState::Maximized);
+}
+
+void CourseMenu::Form_QueryUnload(bool& cancel, UnloadMode mode) {
+    // Closed through its frame, the menu ends the program as 結束 does: hidden pages would
+    // otherwise keep a program without a way out.
+    (void)cancel;
+    if (mode == UnloadMode::FormControlMenu) app().end();
+}
+
+void CourseMenu::Timer1_Timer() {
+    const char* file = logoFrame_ == 0 ? "c:\\lxtyp\\LATX1.jpg" : "c:\\lxtyp\\LATX0.jpg";
+    auto& logo = get<Image>("Image1");
+    // A logo that cannot be loaded leaves the image empty; the animation goes on.
+    try {
+        logo.setPicture(app().loadPicture(file));
+    } catch (const PictureError&) {
+        logo.setPicture(nullptr);
+    }
+    logoFrame_ = logoFrame_ == 0 ? 1 : 0;
+}
+
+void CourseMenu::hideGuide() {
+    app().form("opinfrm").hide();
+    module_.guideHidden = -1;
+}
+
+Form& CourseMenu::page(const char* name) { return app().form(name); }
+
+void CourseMenu::Command1_Click() {
+    hideGuide();
+    get<TimerControl>("Timer1").setInterval(0);
+    page("輸入法介紹").show();
+    hide();
+}
+
+void CourseMenu::Command3_Click() {
+    hideGuide();
+    get<TimerControl>("Timer1").setInterval(0);
+    page("學習課程").show();
+    hide();
+    page("輸入法介紹").hide();
+}
+
+void CourseMenu::Command4_Click() {
+    hideGuide();
+    get<TimerControl>("Timer1").setInterval(0);
+    page("輸入法介紹").hide();
+    page("學習課程").hide();
+    hide();
+    page("晶格練習").show();
+}
+
+void CourseMenu::Command5_Click() {
+    Form& guide = app().form("opinfrm");
+    if (module_.guideHidden == -1)
+        guide.show();
+    else
+        guide.hide();
+    module_.guideHidden = static_cast<std::int16_t>(~module_.guideHidden);
+}
+
+void CourseMenu::Command6_Click() {
+    hideGuide();
+    startOrSay(app(), handbook);
+}
+
+void CourseMenu::Image2_Click() { hideGuide(); }
+
+// ---- the copy to the hard disk ----
+
+void CourseMenu::setBar(int value) { app().loadedForm("Form1").get<ProgressBar>("ProgressBar1").setValue(value); }
+
+void CourseMenu::copyFailed(const std::string& path, const std::error_code& why) {
+    app().msgBox("無法複製 " + path + "：" + copyErrorText(why) + "。下次開啟課程時會再複製。", MsgButtons::OK,
+                 MsgIcon::Exclamation);
+}
+
+bool CourseMenu::makeFolder(const std::string& winPath) {
+    // A folder left by an interrupted copy is used as it is.
+    std::error_code why;
+    if (app().files().makeDirectory(winPath, why) || why == std::errc::file_exists) return true;
+    copyFailed(winPath, why);
+    return false;
+}
+
+void CourseMenu::cpyfle() {
+    FileSystem& files = app().files();
+    files.setCurrentDirectory("c:\\");
+    if (!files.fileTime(firstMark)) copyFileByFile();
+    setBar(100);
+    cpysub();
+}
+
+bool CourseMenu::copyFileByFile() {
+    FileSystem& files = app().files();
+    const std::string& root = module_.discRoot;
+    files.setCurrentDrive('c');
+    files.setCurrentDirectory("c:\\");
+    if (!makeFolder("c:\\lxtyp")) return false;
+    files.setCurrentDirectory("c:\\lxtyp");
+    if (!makeFolder("c:\\lxtyp\\速成聲音")) return false;
+    files.setCurrentDrive(root[0]);
+    files.setCurrentDirectory(root + "lxtyp");
+
+    auto copy = [&](const std::string& from, const std::string& to) {
+        std::error_code why;
+        if (files.copyFile(from, to, why)) return true;
+        copyFailed(why == std::errc::no_such_file_or_directory && !files.resolve(from) ? from : to, why);
+        return false;
+    };
+    const std::string markName(firstMark.substr(firstMark.rfind('\\') + 1));
+    for (const CopyGroup& g : tableA) {
+        for (const char* name : g.files) {
+            if (name == markName) continue;  // the mark comes last
+            if (!copy(root + "lxtyp\\" + name, std::string("c:\\lxtyp\\") + name)) return false;
+        }
+        setBar(g.barAfter);
+    }
+
+    files.setCurrentDrive('c');
+    files.setCurrentDirectory("c:\\");
+    if (!makeFolder("c:\\lxtyp\\vedio") || !makeFolder("c:\\lxtyp\\vedio\\wave")) return false;
+    files.setCurrentDrive(root[0]);
+    setBar(10);
+    for (const CopyGroup& g : tableB) {
+        for (const char* name : g.files)
+            if (!copy(root + "vedio\\wave\\" + name, std::string("c:\\lxtyp\\vedio\\wave\\") + name)) return false;
+        setBar(g.barAfter);
+    }
+    return copy(root + "lxtyp\\" + markName, std::string(firstMark));
+}
+
+void CourseMenu::cpysub() {
+    FileSystem& files = app().files();
+    files.setCurrentDirectory("c:\\");
+    if (!files.fileTime(secondMark)) {
+        const std::string markName(secondMark.substr(secondMark.rfind('\\') + 1));
+        bool complete = true;
+        for (std::size_t k = 0; k < std::size(tableC); ++k) {
+            const FolderCopy& c = tableC[k];
+            std::vector<std::string> holdBack;
+            if (k == 0) holdBack.push_back(markName);  // the mark comes last
+            CopyOutcome outcome = copyMatching(files, module_.discRoot + c.source, c.destination, app().copyProgress(), holdBack);
+            if (k == 0) app().form("Form1").hide();
+            if (outcome.status == CopyOutcome::Status::Failed) copyFailed(outcome.failedPath, outcome.why);
+            if (outcome.status != CopyOutcome::Status::Done) complete = false;
+        }
+        if (complete) {
+            std::error_code why;
+            const std::string from = module_.discRoot + "lxtyp\\add\\" + markName;
+            if (!files.copyFile(from, secondMark, why)) copyFailed(files.resolve(from) ? std::string(secondMark) : from, why);
+        }
+    }
+    get<TimerControl>("Timer1").setInterval(850);
+    app().form("Form1").hide();
+}
+
+// ---- Form1 ----
+
+void ProgressWindow::design() {
+    setCaption("晶格輸入法光碟課程");
+    setBackColor(syscolors::titleBarText);
+    setBorderStyle(1);
+    setMaxButton(false);
+    setMinButton(false);
+    setClientSize(4680, 2010);
+    setStartPosition(StartPosition::CenterScreen);
+    setIcon(app().designPicture("course-icon", 32, 32));
+    auto& icon = place<Image>(*this, "Image1", {240, 240, 720, 720});
+    icon.setStretch(true);
+    icon.setPicture(app().designPicture("progress-icon", 32, 32));
+    auto& text = place<Label>(*this, "Label1", {1150, 480, 3375, 255});
+    text.setCaption("系統檢查進行中，請稍待片刻");
+    text.setFont(font(12, true));
+    text.setForeColor(rgb(0, 0, 0));
+    text.setBackOpaque(false);
+    place<Shape>(*this, "Shape1", {1080, 360, 3495, 495});
+    place<ProgressBar>(*this, "ProgressBar1", {120, 1200, 4455, 255});
+}
+
+}  // namespace lx::launcher

@@ -1,0 +1,91 @@
+#pragma once
+// The course menu program 晶格課程: its start-up window 晶格介紹 with the one-time copy of the
+// data folder to the hard disk, and the progress window of that copy.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "forms/application.h"
+#include "forms/form.h"
+#include "launcher/course_module.h"
+
+namespace lx::launcher {
+
+// The program's title: the caption of its message boxes that have none of their own.
+inline constexpr const char* courseTitle = "晶格課程";
+
+// Registers the course menu's nine windows.
+void registerCourse(forms::Application& app, CourseModule& module);
+
+// The two marks of the hard-disk copy. Each is written last of the copies it stands for, so that
+// its presence says those copies were finished.
+inline constexpr std::string_view firstMark = "c:\\lxtyp\\a.bmp";
+inline constexpr std::string_view secondMark = "c:\\lxtyp\\add\\Gp101.bmp";
+
+// A group of the file-by-file copy and the bar's value after it.
+struct CopyGroup {
+    std::span<const char* const> files;
+    int barAfter;
+};
+// Table A: files of the disc's lxtyp; Table B: files of vedio\wave.
+std::span<const CopyGroup> dataFolderGroups();
+std::span<const CopyGroup> waveFolderGroups();
+
+// The folder copies, as source below the disc root and destination folder.
+struct FolderCopy {
+    const char* source;
+    const char* destination;
+};
+std::span<const FolderCopy> folderCopies();
+
+// 晶格介紹: the menu of the course.
+class CourseMenu : public forms::Form {
+public:
+    CourseMenu(forms::Application& app, std::string name, CourseModule& module);
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, forms::UnloadMode mode) override;
+
+    // The copy of the data folder to c:\lxtyp: file by file, then the folder copies.
+    void cpyfle();
+    void cpysub();
+
+    // The logo picture that the next tick loads: 0 for LATX1, 1 for LATX0.
+    std::int16_t logoFrame() const { return logoFrame_; }
+
+protected:
+    void design() override;
+
+private:
+    void Timer1_Timer();
+    void Command1_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Image2_Click();
+    void hideGuide();
+    forms::Form& page(const char* name);
+    bool copyFileByFile();
+    bool makeFolder(const std::string& winPath);
+    void setBar(int value);
+    void copyFailed(const std::string& path, const std::error_code& why);
+
+    CourseModule& module_;
+    std::int16_t logoFrame_ = 0;
+};
+
+// Form1: the progress window of the copy.
+class ProgressWindow : public forms::Form {
+public:
+    using forms::Form::Form;
+
+protected:
+    void design() override;
+};
+
+// Starts a program of the course menu in a normal window; when it cannot be started, says so and
+// names it, and the menu stays.
+bool startOrSay(forms::Application& app, const std::string& commandLine);
+
+}  // namespace lx::launcher

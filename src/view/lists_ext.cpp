@@ -1,0 +1,383 @@
+#include "view/lists_ext.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "forms/file_lists.h"
+#include "forms/text_controls.h"
+#include "view/fonts.h"
+#include "view/geometry.h"
+#include "view/pictures.h"
+#include "view/text.h"
+
+namespace lx::view {
+
+using forms::Control;
+using forms::ControlKind;
+
+namespace {
+
+const QColor face(0xC0, 0xC0, 0xC0);
+const QColor shadow(0x80, 0x80, 0x80);
+const QColor navy(0x00, 0x00, 0x80);
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The rows a list shows, as text with an indent (directory lists) and an open/closed folder.
+struct Row {
+    QString text;
+    int depth = -1;  // -1: no folder drawn
+    bool open = false;
+};
+
+std::vector<Row> rowsOf(const Control& c) {
+    std::vector<Row> rows;
+    switch (c.kind()) {
+        case ControlKind::FileListBox:
+            for (auto& f : static_cast<const forms::FileListBox&>(c).files()) rows.push_back({q(f)});
+            break;
+        case ControlKind::DirListBox:
+            for (auto& e : static_cast<const forms::DirListBox&>(c).entries()) rows.push_back({q(e.name), e.depth, e.open});
+            break;
+        case ControlKind::DriveListBox:
+            for (auto& e : static_cast<const forms::DriveListBox&>(c).entries()) rows.push_back({q(e)});
+            break;
+        case ControlKind::ComboBox:
+            for (auto& e : static_cast<const forms::ComboBox&>(c).items()) rows.push_back({q(e)});
+            break;
+        default:
+            break;
+    }
+    return rows;
+}
+
+int selectedRow(const Control& c) {
+    switch (c.kind()) {
+        case ControlKind::FileListBox: return static_cast<const forms::FileListBox&>(c).listIndex();
+        case ControlKind::DirListBox: return static_cast<const forms::DirListBox&>(c).listIndex();
+        case ControlKind::DriveListBox: return static_cast<const forms::DriveListBox&>(c).listIndex();
+        case ControlKind::ComboBox: return static_cast<const forms::ComboBox&>(c).listIndex();
+        default: return -1;
+    }
+}
+
+void drawFolder(QPainter& p, QRect box, bool open, int s) {
+    const QColor yellow(0xFF, 0xFF, 0x80), outline(0x80, 0x80, 0x00);
+    p.save();
+    p.setPen(QPen(outline, s));
+    p.setBrush(open ? QColor(0xFF, 0xFF, 0xC0) : yellow);
+    const QRect body = box.adjusted(s, 3 * s, -s, -s);
+    p.drawRect(body);
+    p.drawRect(QRect(body.left(), body.top() - 2 * s, body.width() / 2, 2 * s));
+    p.restore();
+}
+
+void paintRows(QPainter& p, const QRect& area, const std::vector<Row>& rows, int first, int selected, const QFont& font,
+               int s) {
+    const int rowH = static_cast<int>(std::ceil(lineHeight(font)));
+    TextStyle style;
+    style.font = font;
+    style.scale = s;
+    p.save();
+    p.setClipRect(area);
+    for (int i = first, y = area.top(); i < static_cast<int>(rows.size()) && y < area.bottom(); ++i, y += rowH) {
+        const Row& r = rows[static_cast<std::size_t>(i)];
+        int x = area.left() + 2 * s;
+        if (r.depth >= 0) {
+            x += r.depth * 8 * s;
+            drawFolder(p, QRect(x, y + (rowH - 12 * s) / 2, 14 * s, 12 * s), r.open, s);
+            x += 17 * s;
+        }
+        const QRect line(x - s, y, static_cast<int>(std::ceil(textWidth(r.text, font))) + 3 * s, rowH);
+        style.color = Qt::black;
+        if (i == selected) {
+            p.fillRect(line, navy);
+            style.color = Qt::white;
+        }
+        drawTextLine(p, x + s, y, r.text, style);
+    }
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// A sunken white field with an optional drop-down button: text boxes, combo and drive lists.
+class EditWidget final : public ControlWidget {
+public:
+    using ControlWidget::ControlWidget;
+
+protected:
+    void paintControl(QPainter& p) override {
+        const int s = scale();
+        const ControlKind kind = control_.kind();
+        const bool bordered = kind != ControlKind::TextBox || control_.borderStyle() != 0;
+        p.fillRect(rect(), enabled() ? qColor(control_.backColor()) : face);
+        if (bordered) drawSunkenBorder(p, rect(), s);
+        const int b = bordered ? 2 * s : 0;
+        QRect inner = rect().adjusted(b, b, -b, -b);
+        if (kind != ControlKind::TextBox) {
+            const int bw = 16 * s;
+            const QRect button(inner.right() + 1 - bw, inner.top(), bw, inner.height());
+            p.fillRect(button, face);
+            drawRaisedBorder(p, button, s, face);
+            const QPointF c = QRectF(button).center();
+            QPolygonF arrow;
+            arrow << c + QPointF(-3.5 * s, -1.5 * s) << c + QPointF(3.5 * s, -1.5 * s) << c + QPointF(0, 2 * s);
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(enabled() ? Qt::black : shadow);
+            p.drawPolygon(arrow);
+            p.restore();
+            inner.setRight(button.left() - 1);
+        }
+        TextStyle style = captionStyle();
+        const QString text = kind == ControlKind::DriveListBox
+                                 ? q(static_cast<const forms::DriveListBox&>(control_).drive())
+                                 : q(control_.caption());
+        const auto* box = kind == ControlKind::TextBox ? static_cast<const forms::TextBox*>(&control_) : nullptr;
+        const bool multi = box && box->multiLine();
+        const QRect textArea = inner.adjusted(2 * s, s, -s, 0);
+        p.save();
+        p.setClipRect(inner);
+        if (kind == ControlKind::DriveListBox && control_.hasFocus()) {
+            const QRect sel(textArea.left() - s, textArea.top(), static_cast<int>(textWidth(text, style.font)) + 3 * s,
+                            static_cast<int>(lineHeight(style.font)));
+            p.fillRect(sel, navy);
+            style.color = Qt::white;
+        }
+        drawTextBlock(p, textArea, text, style, Qt::AlignLeft | Qt::AlignTop, multi);
+        if (control_.hasFocus() && kind != ControlKind::DriveListBox) {
+            const auto& edit = static_cast<const forms::EditableControl&>(control_);
+            if (edit.editable() || kind == ControlKind::TextBox) {
+                // The caret after the characters before it.
+                const QList<uint> ucs = text.toUcs4();
+                const QString before = QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs.constData()),
+                                                         std::min<qsizetype>(edit.selStart(), ucs.size()));
+                const QStringList lines = wrapText(before, style.font, multi ? textArea.width() : 0);
+                const qreal lh = lineHeight(style.font);
+                const QString last = lines.isEmpty() ? QString() : lines.back();
+                const qreal x = textArea.left() + textWidth(last, style.font);
+                const qreal y = textArea.top() + lh * static_cast<qreal>(std::max<qsizetype>(0, lines.size() - 1));
+                p.fillRect(QRectF(x, y, s, lh), style.color);
+            }
+        }
+        p.restore();
+    }
+};
+
+// File and directory lists: rows, the chosen one highlighted, a scroll bar when they overflow.
+class ListWidget final : public ControlWidget {
+public:
+    using ControlWidget::ControlWidget;
+
+    int rowHeight() const { return static_cast<int>(std::ceil(lineHeight(qtFont(control_.font(), scale())))); }
+    QRect rowsArea() const {
+        const int b = 2 * scale();
+        QRect r = rect().adjusted(b, b, -b, -b);
+        if (overflows()) r.setRight(r.right() - 16 * scale());
+        return r;
+    }
+    int visibleRows() const { return std::max(1, (rect().height() - 4 * scale()) / std::max(1, rowHeight())); }
+    bool overflows() const { return static_cast<int>(rowsOf(control_).size()) > visibleRows(); }
+    int first() const { return first_; }
+    void scrollBy(int rows) {
+        const int count = static_cast<int>(rowsOf(control_).size());
+        first_ = std::clamp(first_ + rows, 0, std::max(0, count - visibleRows()));
+        update();
+    }
+    // The row under a point, -1 for none; -2 and -3 for the scroll bar's upper and lower half.
+    int rowAt(QPoint local) const {
+        const QRect area = rowsArea();
+        if (overflows() && local.x() > area.right()) return local.y() < rect().height() / 2 ? -2 : -3;
+        if (!area.contains(local)) return -1;
+        const int i = first_ + (local.y() - area.top()) / std::max(1, rowHeight());
+        return i < static_cast<int>(rowsOf(control_).size()) ? i : -1;
+    }
+
+protected:
+    void paintControl(QPainter& p) override {
+        const int s = scale();
+        p.fillRect(rect(), enabled() ? qColor(control_.backColor()) : face);
+        drawSunkenBorder(p, rect(), s);
+        const auto rows = rowsOf(control_);
+        int selected = selectedRow(control_);
+        // Keep the chosen row in sight.
+        const int count = static_cast<int>(rows.size());
+        first_ = std::clamp(first_, 0, std::max(0, count - visibleRows()));
+        if (selected >= 0 && selected != lastSelected_) {
+            if (selected < first_) first_ = selected;
+            if (selected >= first_ + visibleRows()) first_ = selected - visibleRows() + 1;
+        }
+        lastSelected_ = selected;
+        paintRows(p, rowsArea(), rows, first_, selected, qtFont(control_.font(), s), s);
+        if (overflows()) {
+            const QRect bar(rowsArea().right() + 1, 2 * s, 16 * s, rect().height() - 4 * s);
+            p.fillRect(bar, QColor(0xE0, 0xE0, 0xE0));
+            for (int k = 0; k < 2; ++k) {
+                const QRect button(bar.left(), k == 0 ? bar.top() : bar.bottom() + 1 - 16 * s, 16 * s, 16 * s);
+                p.fillRect(button, face);
+                drawRaisedBorder(p, button, s, face);
+                const QPointF c = QRectF(button).center();
+                const qreal d = k == 0 ? -1 : 1;
+                QPolygonF arrow;
+                arrow << c + QPointF(-3.5 * s, -1.5 * s * d) << c + QPointF(3.5 * s, -1.5 * s * d) << c + QPointF(0, 2 * s * d);
+                p.save();
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::black);
+                p.drawPolygon(arrow);
+                p.restore();
+            }
+            // The thumb, where the first row stands among all.
+            const int track = bar.height() - 32 * s, thumbH = std::max(8 * s, track * visibleRows() / std::max(1, count));
+            const int top = bar.top() + 16 * s + (track - thumbH) * first_ / std::max(1, count - visibleRows());
+            const QRect thumb(bar.left(), top, 16 * s, thumbH);
+            p.fillRect(thumb, face);
+            drawRaisedBorder(p, thumb, s, face);
+        }
+    }
+
+private:
+    int first_ = 0;
+    int lastSelected_ = -2;
+};
+
+class ProgressWidget final : public ControlWidget {
+public:
+    using ControlWidget::ControlWidget;
+    void sync() override {
+        ControlWidget::sync();
+        // A copy runs without returning to the event loop: show each step at once.
+        if (isVisible()) repaint();
+    }
+
+protected:
+    void paintControl(QPainter& p) override {
+        const int s = scale();
+        const auto& bar = static_cast<const forms::ProgressBar&>(control_);
+        p.fillRect(rect(), face);
+        drawSunkenBorder(p, rect(), s);
+        const QRect inner = rect().adjusted(2 * s, 2 * s, -2 * s, -2 * s);
+        const double part = static_cast<double>(bar.value() - bar.min()) / std::max(1, bar.max() - bar.min());
+        const int filled = static_cast<int>(std::lround(inner.width() * part));
+        const int block = std::max(2 * s, inner.height() * 2 / 3), gap = 2 * s;
+        for (int x = 0; x < filled; x += block + gap)
+            p.fillRect(QRect(inner.left() + x, inner.top() + s, std::min(block, filled - x), inner.height() - 2 * s), navy);
+    }
+};
+
+// The drop-down part of a combo or drive list: a popup of its entries under the field.
+class DropDown final : public QWidget {
+public:
+    DropDown(ControlWidget& field, std::vector<Row> rows, int selected, std::function<void(int)> choose)
+        : QWidget(nullptr, Qt::Popup), rows_(std::move(rows)), selected_(selected), choose_(std::move(choose)) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        font_ = qtFont(field.control().font(), scale_ = field.property("lxScale").toInt());
+        if (scale_ < 1) scale_ = 1;
+        rowH_ = static_cast<int>(std::ceil(lineHeight(font_)));
+        const int shown = std::clamp(static_cast<int>(rows_.size()), 1, 8);
+        const QPoint at = field.mapToGlobal(QPoint(0, field.height()));
+        setGeometry(at.x(), at.y(), field.width(), shown * rowH_ + 2 * scale_);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QPen(Qt::black, scale_));
+        p.drawRect(QRectF(rect()).adjusted(scale_ / 2.0, scale_ / 2.0, -scale_ / 2.0, -scale_ / 2.0));
+        paintRows(p, rect().adjusted(scale_, scale_, -scale_, -scale_), rows_, 0, selected_, font_, scale_);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const int i = (e->position().toPoint().y() - scale_) / rowH_;
+        if (i >= 0 && i < static_cast<int>(rows_.size()) && i != selected_) {
+            selected_ = i;
+            update();
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const int i = (e->position().toPoint().y() - scale_) / rowH_;
+        if (!rect().contains(e->position().toPoint()) || i < 0 || i >= static_cast<int>(rows_.size())) return;
+        auto choose = choose_;
+        close();
+        choose(i);
+    }
+
+private:
+    std::vector<Row> rows_;
+    int selected_;
+    std::function<void(int)> choose_;
+    QFont font_;
+    int scale_ = 1;
+    int rowH_ = 16;
+};
+
+}  // namespace
+
+bool isListKind(ControlKind k) {
+    return k == ControlKind::ComboBox || k == ControlKind::DriveListBox || k == ControlKind::DirListBox ||
+           k == ControlKind::FileListBox;
+}
+
+ControlWidget* makeEditOrListWidget(Control& c, ViewContext& ctx, QWidget* parent) {
+    ControlWidget* w = nullptr;
+    switch (c.kind()) {
+        case ControlKind::TextBox:
+        case ControlKind::ComboBox:
+        case ControlKind::DriveListBox: w = new EditWidget(c, ctx, parent); break;
+        case ControlKind::DirListBox:
+        case ControlKind::FileListBox: w = new ListWidget(c, ctx, parent); break;
+        case ControlKind::ProgressBar: w = new ProgressWidget(c, ctx, parent); break;
+        default: return nullptr;
+    }
+    w->setProperty("lxScale", ctx.scale());
+    return w;
+}
+
+void listPressed(ControlWidget& w, forms::Application& app, QPoint local, bool doubleClick,
+                 const std::function<void(const std::function<void()>&)>& run) {
+    Control& c = w.control();
+    if (auto* list = dynamic_cast<ListWidget*>(&w)) {
+        const int row = list->rowAt(local);
+        if (row == -2 || row == -3) {
+            list->scrollBy((row == -2 ? -1 : 1) * std::max(1, list->visibleRows() - 1));
+            return;
+        }
+        run([&] {
+            if (doubleClick) app.openItem(c, row);
+            else app.chooseItem(c, row);
+        });
+        return;
+    }
+    // A combo or drive list: the field takes the focus, the list drops down.
+    run([&] { c.form().setFocusTo(&c); });
+    if (app.ended() || !c.effectivelyVisible()) return;
+    QPointer<ControlWidget> field(&w);
+    auto* drop = new DropDown(w, rowsOf(c), selectedRow(c), [field, &app, run](int i) {
+        if (!field) return;
+        Control& list = field->control();
+        run([&] { app.chooseItem(list, i); });
+    });
+    drop->show();
+}
+
+QCursor pointerFor(const Control* under, const forms::Form& form) {
+    auto custom = [](int pointer, const forms::Picture& icon) -> std::optional<QCursor> {
+        if (pointer != 99) return std::nullopt;
+        const QImage img = imageOf(icon);
+        if (img.isNull()) return std::nullopt;
+        return QCursor(QPixmap::fromImage(img), img.width() / 2, img.height() / 2);
+    };
+    for (const Control* c = under; c; c = c->container())
+        if (auto cur = custom(c->mousePointer(), c->mouseIcon())) return *cur;
+    if (auto cur = custom(form.mousePointer(), form.mouseIcon())) return *cur;
+    return QCursor(Qt::ArrowCursor);
+}
+
+}  // namespace lx::view

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The road from the disc's Start to keydrill: Start without the input method, its installer,
+# Start again, the course menu with its copy to the hard disk, the practice page, seekdisc,
+# keydrill's group chooser. Real programs, real keys and clicks.
+source "$(dirname "$0")/lib.bash"
+
+c="$work/c"
+mkdir -p "$c"
+drives=(--drive "e=$LX_DISC_DIR" --drive "c=$c")
+role() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$1"; }
+menu="$(role 晶格介紹)"
+practice="$(role 晶格練習)"
+menu_h=0
+
+# Click at a point of a form's client area given in twips (the launcher's windows have no menu
+# bar; without a window manager they have no frame either).
+click_at() {
+  xdotool windowraise "$(window_of "$1")"
+  geometry_of "$1"
+  xdotool mousemove $((win_x + $2 / 15)) $((win_y + $3 / 15)) click 1
+}
+# Answers the message box on screen with a key and waits until that box has gone (another may
+# follow at once).
+answer() {
+  local id i
+  wait_for MessageBox
+  id="$(window_of MessageBox)"
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  xdotool key "$1"
+  for i in $(seq 1 100); do
+    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
+    sleep 0.1
+  done
+  fail "the message box stayed"
+}
+# The pid of the program that shows the window of a role.
+pid_of() { xprop -id "$(window_of "$1")" _NET_WM_PID | awk '{print $3}'; }
+
+# 1. Start without the method: the question, then the window; Win9x installs it.
+start_program start "${drives[@]}"
+start_pid=$last_pid
+answer y
+wait_for Form1
+click_at Form1 $((2760 + 607)) $((720 + 247))    # Option1, Win9x
+click_at Form1 $((240 + 607)) $((2520 + 247))    # 確定安裝
+wait_exit "$start_pid"
+answer y                                         # the installer asks
+answer Return                                    # and says it is done
+for mark in ltix.ime qz4.dat; do
+  [ -f "$c/WINDOWS/SYSTEM/$mark" ] || fail "no $mark in the system directory"
+done
+
+# 2. Start again: the method is there, so the course menu starts (minimised) and asks.
+start_program start "${drives[@]}"
+wait_exit "$last_pid"
+wait_for MessageBox
+import -window root "$work/question.png"
+answer Return                                    # Yes, the default
+wait_for "$menu"
+for f in lxtyp/a.bmp lxtyp/add/Gp101.bmp lxtyp/vedio/wave/晶格.wav lxtyp/seekdisc.exe lxtyp/LATX1.jpg once.txt; do
+  [ -f "$c/$f" ] || fail "the copy to the hard disk has no $f"
+done
+[ -z "$(window_of CopyProgress)" ] || fail "a copy window is left open"
+pgrep -f "$LX_BIN_DIR/course" >/dev/null || fail "the course menu is not running"
+
+# 3. 輸入法練習 opens the practice page; 字母使用 starts seekdisc, which finds the disc and starts
+#    keydrill there.
+click_at "$menu" $((3000 + 547)) $((6000 + 247))
+wait_for "$practice"
+wait_gone "$menu"
+click_at "$practice" $((240 + 607)) $((1560 + 247))
+wait_for Form58
+for i in $(seq 1 50); do pgrep -f "$LX_BIN_DIR/seekdisc" >/dev/null || break; sleep 0.1; done
+pgrep -f "$LX_BIN_DIR/seekdisc" >/dev/null && fail "seekdisc did not end"
+import -window root "$work/keydrill.png"
+
+# 4. Back on the menu, 結束 ends the course menu; keydrill stays.
+click_at "$practice" $((7800 + 607)) $((6240 + 247))
+wait_for "$menu"
+click_at "$menu" $((4320 + 547)) $((6000 + 247))
+for i in $(seq 1 50); do pgrep -f "$LX_BIN_DIR/course" >/dev/null || break; sleep 0.1; done
+pgrep -f "$LX_BIN_DIR/course" >/dev/null && fail "the course menu did not end"
+[ -n "$(window_of Form58)" ] || fail "keydrill went with the course menu"
+kill "$(pid_of Form58)" 2>/dev/null || true
+echo "launcher road: passed"

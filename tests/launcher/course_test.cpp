@@ -1,0 +1,471 @@
+// The course menu: start-up, the copy to the hard disk, the logo, the pages and their starts, the
+// guide pop-ups.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "forms/errors.h"
+#include "forms/text_controls.h"
+#include "launcher/course_menu.h"
+#include "launcher/course_pages.h"
+#include "launcher/guides.h"
+#include "launcher_world.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::launcher;
+using lx::testing::LauncherWorld;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A course disc with every file the copy names, each holding its own path.
+void writeDisc(const lx::testing::TempDir& root, const std::string& folder) {
+    auto put = [&](const std::string& rel) { root.write(folder + "/" + rel, rel); };
+    put("晶格課程.exe");
+    for (auto& g : dataFolderGroups())
+        for (const char* f : g.files) put(std::string("lxtyp/") + f);
+    for (auto& g : waveFolderGroups())
+        for (const char* f : g.files) put(std::string("vedio/wave/") + f);
+    for (const char* f : {"lxtyp/add/Gp101.bmp", "lxtyp/add/gp102.bmp", "lxtyp/add/more/wgp101.bmp", "lxtyp/p15bmp/matching.dat",
+                          "lxtyp/p15bmp/p5a1.bmp", "lxtyp/速成聲音/速成1.wav", "lxtyp/once.txt", "lxtyp/matching.txt",
+                          "lxtyp/LATX0.jpg", "lxtyp/LATX1.jpg", "lxtyp/jbackgd2.jpg", "lxtyp/keydrill.exe", "lxtyp/happy2s.bmp",
+                          "lxtyp/rmp.wav", "vedio/ppview32.exe"})
+        put(f);
+}
+
+struct CourseWorld : LauncherWorld {
+    CourseModule module;
+    CourseWorld() : LauncherWorld(courseTitle) {
+        mount('e', "disc");
+        writeDisc(root, "disc");
+        registerCourse(app, module);
+    }
+    void start() { app.start("晶格介紹"); }
+    Form& menu() { return app.form("晶格介紹"); }
+    Form& form(const char* name) { return app.form(name); }
+    void press(const char* formName, const char* control) { app.click(app.form(formName).get(control)); }
+    int interval() { return menu().get<TimerControl>("Timer1").interval(); }
+    std::string logo() {
+        auto& p = menu().get("Image1").picture();
+        return p ? p->sourcePath : std::string();
+    }
+    std::size_t filesOnC() {
+        std::size_t n = 0;
+        for (auto& e : fs::recursive_directory_iterator(c()))
+            if (e.is_regular_file()) ++n;
+        return n;
+    }
+};
+
+struct Course : ::testing::Test, CourseWorld {};
+
+std::vector<int> firstPassBar() { return {10, 20, 30, 40, 60, 100}; }
+std::vector<int> secondPassBar() { return {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}; }
+
+TEST_F(Course, FirstStartCopiesTheDataFolderAndShowsTheMenu) {
+    start();
+    ASSERT_FALSE(app.ended()) << app.fatalError();
+    EXPECT_EQ(texts(), std::vector<std::string>{"現在開始執行晶格教學課程光碟？"});
+    EXPECT_EQ(boxes.asked[0].title, "晶格輸入法光碟");
+    EXPECT_EQ(boxes.asked[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(boxes.asked[0].icon, MsgIcon::Question);
+    EXPECT_EQ(module.videoDir, "e:\\vedio\\");
+    EXPECT_EQ(module.discRoot, "e:\\");
+    EXPECT_EQ(module.discLetter, "e");
+
+    // Tables A and B, file by file, each file its own.
+    for (auto& g : dataFolderGroups())
+        for (const char* f : g.files) EXPECT_EQ(readFile(c() / "lxtyp" / f), std::string("lxtyp/") + f) << f;
+    for (auto& g : waveFolderGroups())
+        for (const char* f : g.files) EXPECT_TRUE(onC(std::string("lxtyp/vedio/wave/") + f)) << f;
+    // Table C: folders whole, the word list to the root, the marker and every picture.
+    for (const char* f : {"lxtyp/add/Gp101.bmp", "lxtyp/add/gp102.bmp", "lxtyp/add/more/wgp101.bmp", "lxtyp/P15bmp/matching.dat",
+                          "lxtyp/P15bmp/p5a1.bmp", "lxtyp/速成聲音/速成1.wav", "once.txt", "lxtyp/matching.txt", "lxtyp/LATX0.jpg",
+                          "lxtyp/LATX1.jpg", "lxtyp/jbackgd2.jpg"})
+        EXPECT_TRUE(onC(f)) << f;
+    for (const char* f : {"lxtyp/keydrill.exe", "lxtyp/happy2s.bmp", "lxtyp/rmp.wav", "lxtyp/once.txt"}) EXPECT_FALSE(onC(f)) << f;
+    EXPECT_EQ(filesOnC(), 143u + 40u + 11u);
+
+    // The bar runs twice from 10 to 100 (the first pass skips 50), then stands at 100.
+    std::vector<int> bar = firstPassBar();
+    for (int v : secondPassBar()) bar.push_back(v);
+    EXPECT_EQ(seen.barValues, bar);
+    EXPECT_EQ(copies.copies.size(), 6u);
+    EXPECT_EQ(copies.copies[0].from, "e:\\lxtyp\\add\\*.*");
+    EXPECT_EQ(copies.copies[0].to, "c:\\lxtyp\\add\\");
+    EXPECT_EQ(copies.copies[0].total, 2u) << "the mark is held back";
+    EXPECT_EQ(copies.copies[3].to, "c:\\");
+
+    EXPECT_FALSE(form("Form1").isVisible());
+    EXPECT_EQ(seen.shown.front(), "Form1");
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_EQ(menu().windowState(), WindowState::Maximized);
+    EXPECT_EQ(interval(), 850);
+    // C's current directory is its root; the disc's drive is current, in its data folder.
+    EXPECT_EQ(files.currentDirectory('c'), "c:\\");
+    EXPECT_EQ(files.currentDrive(), 'e');
+    EXPECT_EQ(files.currentDirectory('e'), "e:\\lxtyp");
+}
+
+TEST_F(Course, ProgressWindowIsHiddenAfterTheFirstFolderCopy) {
+    std::vector<bool> visibleAtBegin;
+    copies.onBegin = [&] { visibleAtBegin.push_back(form("Form1").isVisible()); };
+    start();
+    EXPECT_EQ(visibleAtBegin, (std::vector<bool>{true, false, false, false, false, false}));
+}
+
+TEST_F(Course, TheMarksDecideWhatIsCopied) {
+    struct Case {
+        bool first, second;
+        bool filesCopied, foldersCopied;
+    };
+    const Case cases[] = {{false, false, true, true}, {true, false, false, true}, {false, true, true, false}, {true, true, false, false}};
+    for (const Case& k : cases) {
+        CourseWorld w;
+        if (k.first) w.root.write("c/lxtyp/a.bmp", "old");
+        if (k.second) w.root.write("c/lxtyp/add/Gp101.bmp", "old");
+        w.start();
+        SCOPED_TRACE(::testing::Message() << "first " << k.first << " second " << k.second);
+        EXPECT_EQ(w.onC("lxtyp/b.bmp"), k.filesCopied);
+        EXPECT_EQ(w.onC("lxtyp/vedio/wave/晶格.wav"), k.filesCopied);
+        EXPECT_EQ(w.copies.copies.size(), k.foldersCopied ? 6u : 0u);
+        EXPECT_EQ(w.onC("once.txt"), k.foldersCopied);
+        if (!k.filesCopied) {
+            EXPECT_EQ(w.seen.barValues, std::vector<int>{100});
+        }
+        EXPECT_EQ(readFile(w.c() / "lxtyp/add/Gp101.bmp") == "old", k.second) << "a present mark is left alone";
+        EXPECT_FALSE(w.form("Form1").isVisible());
+        EXPECT_EQ(w.interval(), 850);
+        EXPECT_TRUE(w.menu().isVisible());
+        EXPECT_EQ(w.texts().size(), 1u);
+    }
+}
+
+TEST_F(Course, AnInterruptedFileCopyIsCompletedOnTheNextStart) {
+    // The last run stopped halfway: the folders exist, a few files, no mark.
+    root.write("c/lxtyp/a1.bmp", "half");
+    fs::create_directories(c() / "lxtyp/速成聲音");
+    fs::create_directories(c() / "lxtyp/vedio/wave");
+    start();
+    EXPECT_EQ(texts().size(), 1u) << "existing folders are no error";
+    EXPECT_EQ(readFile(c() / "lxtyp/a1.bmp"), "lxtyp/a1.bmp");
+    EXPECT_TRUE(onC("lxtyp/a.bmp"));
+    EXPECT_TRUE(onC("lxtyp/vedio/wave/過目不~1.wav"));
+}
+
+TEST_F(Course, AFailingCopyNamesTheFileLeavesNoMarkAndIsDoneAgainLater) {
+    fs::remove(root.path() / "disc/vedio/wave/伸1.wav");
+    fs::remove(root.path() / "disc/lxtyp/P15bmp/p5a1.bmp");
+    fs::remove(root.path() / "disc/lxtyp/p15bmp/p5a1.bmp");
+    // The shell's copy meets a folder where a file should go.
+    fs::create_directories(c() / "lxtyp/jbackgd2.jpg");
+    start();
+    ASSERT_FALSE(app.ended());
+    auto t = texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_NE(t[1].find("e:\\vedio\\wave\\伸1.wav"), std::string::npos) << t[1];
+    EXPECT_NE(t[1].find("找不到檔案"), std::string::npos) << t[1];
+    EXPECT_NE(t[2].find("c:\\lxtyp\\jbackgd2.jpg"), std::string::npos) << t[2];
+    EXPECT_FALSE(onC("lxtyp/a.bmp"));
+    EXPECT_FALSE(onC("lxtyp/add/Gp101.bmp"));
+    EXPECT_TRUE(onC("lxtyp/add/gp102.bmp")) << "the other folder copies still ran";
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_EQ(interval(), 850);
+
+    // Mended, the next start finishes both groups and writes both marks.
+    root.write("disc/vedio/wave/伸1.wav", "x");
+    fs::remove(c() / "lxtyp/jbackgd2.jpg");
+    CourseWorld again;
+    fs::remove_all(again.root.path());
+    fs::copy(root.path(), again.root.path(), fs::copy_options::recursive);
+    again.start();
+    EXPECT_EQ(again.texts().size(), 1u);
+    EXPECT_TRUE(again.onC("lxtyp/a.bmp"));
+    EXPECT_TRUE(again.onC("lxtyp/add/Gp101.bmp"));
+}
+
+TEST_F(Course, ACancelledFolderCopyEndsThatCopyOnlyAndLeavesNoMark) {
+    copies.cancelCopy = 1;
+    start();
+    EXPECT_EQ(copies.copies.size(), 6u);
+    EXPECT_EQ(copies.copies[0].done, 1u);
+    EXPECT_FALSE(onC("lxtyp/add/more/wgp101.bmp"));
+    EXPECT_TRUE(onC("once.txt"));
+    EXPECT_FALSE(onC("lxtyp/add/Gp101.bmp"));
+    EXPECT_EQ(texts().size(), 1u) << "cancelling is no failure";
+}
+
+TEST_F(Course, AnsweringNoEndsBeforeAnyDiscAccess) {
+    boxes.answer(MsgResult::No);
+    start();
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(seen.shown, std::vector<std::string>{"Form1"});
+    EXPECT_FALSE(fs::exists(c() / "lxtyp"));
+    EXPECT_EQ(module.videoDir, "");
+    EXPECT_EQ(texts().size(), 1u);
+}
+
+TEST_F(Course, TheLogoAlternatesAndGoesOnWhereItStopped) {
+    start();
+    std::vector<std::string> logos;
+    auto tick = [&](long long ms) {
+        app.advanceTime(clock, ms);
+        logos.push_back(logo());
+    };
+    tick(849);
+    EXPECT_EQ(logos.back(), "menu-logo") << "the design's picture until the first tick";
+    tick(1);
+    tick(850);
+    tick(850);
+    EXPECT_EQ(logos, (std::vector<std::string>{"menu-logo", "c:\\lxtyp\\LATX1.jpg", "c:\\lxtyp\\LATX0.jpg", "c:\\lxtyp\\LATX1.jpg"}));
+    press("晶格介紹", "Command1");
+    EXPECT_EQ(interval(), 0);
+    app.advanceTime(clock, 10000);
+    EXPECT_EQ(logo(), "c:\\lxtyp\\LATX1.jpg");
+    press("輸入法介紹", "Command1");  // 完成
+    EXPECT_EQ(interval(), 2000);
+    app.advanceTime(clock, 1999);
+    EXPECT_EQ(logo(), "c:\\lxtyp\\LATX1.jpg");
+    app.advanceTime(clock, 1);
+    EXPECT_EQ(logo(), "c:\\lxtyp\\LATX0.jpg");
+}
+
+TEST_F(Course, AMissingLogoLeavesTheImageEmpty) {
+    fs::remove(root.path() / "disc/lxtyp/LATX1.jpg");
+    start();
+    app.advanceTime(clock, 850);
+    EXPECT_EQ(menu().get("Image1").picture(), nullptr);
+    app.advanceTime(clock, 850);
+    EXPECT_EQ(logo(), "c:\\lxtyp\\LATX0.jpg");
+    EXPECT_FALSE(app.ended());
+    EXPECT_EQ(texts().size(), 1u);
+}
+
+TEST_F(Course, GuideButtonTogglesAndEveryOtherWayHidesIt) {
+    start();
+    Form& guide = form("opinfrm");
+    press("晶格介紹", "Command5");
+    EXPECT_TRUE(guide.isVisible());
+    EXPECT_EQ(module.guideHidden, 0);
+    press("晶格介紹", "Command5");
+    EXPECT_FALSE(guide.isVisible());
+    EXPECT_EQ(module.guideHidden, -1);
+    press("晶格介紹", "Command5");
+    EXPECT_TRUE(guide.isVisible());
+    // Labels, the logo and the icon take no clicks.
+    for (const char* c : {"Label7", "Label10", "Image1", "Image3"}) press("晶格介紹", c);
+    EXPECT_TRUE(guide.isVisible());
+    press("晶格介紹", "Image2");
+    EXPECT_FALSE(guide.isVisible());
+    EXPECT_EQ(module.guideHidden, -1);
+    press("晶格介紹", "Image2");
+    EXPECT_EQ(module.guideHidden, -1);
+    // A page button on the way hides it too.
+    press("晶格介紹", "Command5");
+    press("晶格介紹", "Command4");
+    EXPECT_FALSE(guide.isVisible());
+    EXPECT_EQ(module.guideHidden, -1);
+    EXPECT_TRUE(form("晶格練習").isVisible());
+}
+
+TEST_F(Course, PageButtonsCreateThePagesTheyHide) {
+    start();
+    // Another disc, found first, tells whether a page's load searched again.
+    mount('d', "disc");
+    press("晶格介紹", "Command3");
+    EXPECT_TRUE(form("學習課程").isVisible());
+    EXPECT_FALSE(menu().isVisible());
+    EXPECT_TRUE(form("輸入法介紹").isLoaded());
+    EXPECT_FALSE(form("輸入法介紹").isVisible());
+    EXPECT_EQ(module.videoDir, "d:\\vedio\\");
+    EXPECT_EQ(module.discLetter, "d");
+    press("學習課程", "Command2");  // 完成
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_FALSE(form("學習課程").isVisible());
+    // 輸入法練習 hides both slide-show pages first; the practice page searches nothing.
+    press("晶格介紹", "Command4");
+    EXPECT_TRUE(form("晶格練習").isVisible());
+    EXPECT_EQ(form("輸入法介紹").loadCount(), 1u);
+}
+
+TEST_F(Course, FinishOnEveryPageReturnsToTheMenu) {
+    for (auto [button, page, finish] : {std::tuple{"Command1", "輸入法介紹", "Command1"}, std::tuple{"Command3", "學習課程", "Command2"},
+                                        std::tuple{"Command4", "晶格練習", "Command3"}}) {
+        CourseWorld w;
+        w.start();
+        w.press("晶格介紹", button);
+        const char* guideButton = std::string(page) == "晶格練習" ? "Command6" : "Command3";
+        w.press(page, guideButton);
+        Form& guide = w.form(pageDesign(page).guide);
+        EXPECT_TRUE(guide.isVisible()) << page;
+        w.press(page, finish);
+        EXPECT_FALSE(guide.isVisible()) << page;
+        EXPECT_EQ(w.module.guideHidden, -1);
+        for (const char* p : {"輸入法介紹", "學習課程", "晶格練習"}) EXPECT_FALSE(w.form(p).isVisible()) << page << " " << p;
+        EXPECT_TRUE(w.menu().isVisible());
+        EXPECT_EQ(w.interval(), 2000);
+        // After 完成 the menu's own guide shows at the first press.
+        w.press("晶格介紹", "Command5");
+        EXPECT_TRUE(w.form("opinfrm").isVisible());
+    }
+}
+
+TEST_F(Course, ClosingWindowsThroughTheirFrames) {
+    start();
+    press("晶格介紹", "Command4");
+    press("晶格練習", "Command6");
+    app.closeByUser(form("infrm"));  // as a click on it
+    EXPECT_FALSE(form("infrm").isVisible());
+    EXPECT_EQ(module.guideHidden, -1);
+    EXPECT_TRUE(form("infrm").isLoaded());
+    app.closeByUser(form("晶格練習"));  // as its 完成
+    EXPECT_TRUE(form("晶格練習").isLoaded());
+    EXPECT_FALSE(form("晶格練習").isVisible());
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_EQ(interval(), 2000);
+    EXPECT_FALSE(app.ended());
+    app.closeByUser(menu());
+    EXPECT_TRUE(app.ended());
+}
+
+TEST_F(Course, SlideShowPagesStartTheViewerFromTheDisc) {
+    start();
+    press("晶格介紹", "Command1");
+    press("輸入法介紹", "Command3");
+    press("輸入法介紹", "Command2");  // 繼續
+    ASSERT_EQ(starter.starts.size(), 1u);
+    EXPECT_EQ(starter.starts[0].commandLine, "e:\\vedio\\ppview32.exe");
+    EXPECT_EQ(starter.starts[0].style, WindowStyle::NormalFocus);
+    EXPECT_EQ(starter.starts[0].currentDirectory, "e:\\vedio");
+    EXPECT_FALSE(form("IntroInfrm").isVisible());
+    EXPECT_TRUE(form("輸入法介紹").isVisible());
+    // Without a viewer nothing is said.
+    fs::remove(root.path() / "disc/vedio/ppview32.exe");
+    press("輸入法介紹", "Command1");
+    press("晶格介紹", "Command3");
+    press("學習課程", "Command1");  // 開   始
+    EXPECT_EQ(starter.starts.size(), 1u);
+    EXPECT_EQ(texts().size(), 1u);
+    EXPECT_TRUE(form("學習課程").isVisible());
+}
+
+TEST_F(Course, PracticeStartsRunFromTheHardDiskCopy) {
+    start();
+    press("晶格介紹", "Command4");
+    struct Case { const char* button; const char* commandLine; };
+    const Case cases[] = {{"Command1", "C:\\lxtyp\\mixdrill.exe"}, {"Command2", "C:\\lxtyp\\firstkey.exe"}, {"Command4", "C:\\lxtyp\\Match.exe"}};
+    for (auto& k : cases) {
+        starter.starts.clear();
+        press("晶格練習", k.button);
+        ASSERT_EQ(starter.starts.size(), 1u) << k.button;
+        EXPECT_EQ(starter.starts[0].commandLine, k.commandLine);
+        EXPECT_EQ(starter.starts[0].currentDirectory, "c:\\lxtyp");
+        EXPECT_EQ(files.currentDrive(), 'c');
+        EXPECT_EQ(files.currentDirectory('c'), "c:\\lxtyp");
+        EXPECT_EQ(files.currentDirectory('e'), "e:\\");
+    }
+    // Twice pressed, twice started.
+    press("晶格練習", "Command1");
+    press("晶格練習", "Command1");
+    EXPECT_EQ(starter.starts.size(), 3u);
+}
+
+TEST_F(Course, SeekdiscStartsRelativeToDriveCThenByItsFullPath) {
+    start();
+    press("晶格介紹", "Command4");
+    press("晶格練習", "Command5");
+    ASSERT_EQ(starter.starts.size(), 1u);
+    EXPECT_EQ(starter.starts[0].commandLine, "lxtyp\\seekdisc.exe");
+    EXPECT_EQ(starter.starts[0].currentDirectory, "c:\\");
+    press("晶格練習", "Command1");  // c:\lxtyp becomes C's directory
+    starter.starts.clear();
+    press("晶格練習", "Command5");
+    ASSERT_EQ(starter.starts.size(), 1u);
+    EXPECT_EQ(starter.starts[0].commandLine, "C:\\lxtyp\\seekdisc.exe");
+    EXPECT_EQ(texts().size(), 1u);
+}
+
+TEST_F(Course, AFailingStartNamesTheProgramAndTheMenuStays) {
+    start();
+    fs::remove(c() / "lxtyp/晶格輸入法 手冊.exe");
+    fs::remove(c() / "lxtyp/match.exe");
+    press("晶格介紹", "Command6");
+    press("晶格介紹", "Command4");
+    press("晶格練習", "Command4");
+    press("晶格練習", "Command7");
+    auto t = texts();
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[1], "無法執行程式 c:\\lxtyp\\晶格輸入法 手冊.exe");
+    EXPECT_EQ(t[2], "無法執行程式 C:\\lxtyp\\Match.exe");
+    EXPECT_EQ(t[3], t[1]);
+    EXPECT_EQ(boxes.asked[1].title, courseTitle);
+    EXPECT_FALSE(app.ended());
+    EXPECT_TRUE(form("晶格練習").isVisible());
+    // With the program there, the handbook starts in a normal window, the menu going on.
+    root.write("c/lxtyp/晶格輸入法 手冊.exe");
+    press("晶格練習", "Command7");
+    ASSERT_EQ(starter.starts.size(), 1u);
+    EXPECT_EQ(starter.starts[0].commandLine, "c:\\lxtyp\\晶格輸入法 手冊.exe");
+    EXPECT_EQ(starter.starts[0].style, WindowStyle::NormalFocus);
+}
+
+TEST_F(Course, PagesAreDesignedAsTheirTables) {
+    start();
+    press("晶格介紹", "Command4");
+    Form& intro = form("輸入法介紹");
+    EXPECT_EQ(intro.borderStyle(), 0);
+    EXPECT_FALSE(intro.showInTaskbar());
+    EXPECT_EQ(intro.tabOrder().size() >= 3, true);
+    std::vector<std::string> tabs;
+    for (Control* c : form("晶格練習").tabOrder())
+        if (c->kind() == ControlKind::CommandButton) tabs.push_back(c->name());
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Command1", "Command4", "Command2", "Command3", "Command5", "Command6", "Command7"}));
+    EXPECT_EQ(form("學習課程").caption(), "晶格教學課程");
+    EXPECT_EQ(form("學習課程").get("Command1").caption(), "開   始");
+    EXPECT_EQ(form("晶格練習").get("Command7").backColor(), 0xC0C0FFu);
+    EXPECT_EQ(menu().get("Command2").caption(), "結       束");
+    EXPECT_EQ(menu().get("Image2").picture()->widthTwips(), 573 * 15);
+}
+
+TEST_F(Course, GuidePopupsHideOnTheirClickableControlsOnly) {
+    start();
+    press("晶格介紹", "Command4");
+    struct Case { const char* control; bool hides; };
+    const Case cases[] = {{"Label9", false}, {"Label10", false}, {"Text1", false}, {"Label1", true}, {"Label5", true},
+                          {"Label7", true},  {"Label8", true},   {"Image1", true}};
+    for (auto& k : cases) {
+        press("晶格練習", "Command6");
+        ASSERT_TRUE(form("infrm").isVisible());
+        press("infrm", k.control);
+        EXPECT_EQ(form("infrm").isVisible(), !k.hides) << k.control;
+        EXPECT_EQ(module.guideHidden, k.hides ? -1 : 0) << k.control;
+        if (!k.hides) press("晶格練習", "Command6");
+    }
+    auto& steps = form("infrm").get<TextBox>("Text1");
+    EXPECT_TRUE(steps.multiLine());
+    EXPECT_EQ(steps.text().substr(0, 17), "學習步驟：\r\n");
+    steps.setFocus();
+    app.typeText("x");
+    EXPECT_EQ(steps.text().find('x'), std::string::npos) << "the order of study is only shown";
+
+    // A click on a line lands on the picture beneath it.
+    press("晶格練習", "Command3");
+    press("晶格介紹", "Command1");
+    press("輸入法介紹", "Command3");
+    Form& intro = form("IntroInfrm");
+    const Control& line = intro.get("Line1");
+    EXPECT_EQ(intro.controlAt(line.left() + line.width() / 2, line.top() + line.height() / 2), &intro.get("Image1"));
+    app.mouseDown(intro, intro.controlAt(2160, 1380), buttons::Left, 0, 2160, 1380);
+    app.mouseUp(intro, intro.controlAt(2160, 1380), buttons::Left, 0, 2160, 1380);
+    EXPECT_FALSE(intro.isVisible());
+    EXPECT_EQ(module.guideHidden, -1);
+}
+
+}  // namespace
