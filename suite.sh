@@ -41,8 +41,9 @@ case "${1:-}" in
       echo "No display: start the suite from a desktop session (or under xvfb-run)." >&2
       exit 1
     fi
-    # The stand-in disc is drive e; a real disc can be given instead with --drive e=/media/cdrom.
-    exec "$build/bin/keydrill" --drive "e=$build/disc" "$@"
+    # The suite starts from the disc's Start. The stand-in disc is drive e; a real disc can be
+    # given instead with --drive e=/media/cdrom. Started programs inherit the drive map.
+    exec "$build/bin/start" --drive "e=$build/disc" "$@"
     ;;
   test)
     install_packages
