@@ -1,6 +1,9 @@
 #include "view/form_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +14,7 @@
 
 #include "view/fonts.h"
 #include "view/geometry.h"
+#include "view/input_method_ext.h"
 #include "view/pictures.h"
 #include "view/view_host.h"
 
@@ -174,6 +178,7 @@ void FormWindow::syncControl(Control& c, forms::Property p) {
     if (!w) return;
     if (p == forms::Property::ZOrder) restack();
     w->sync();
+    if (p == forms::Property::Enabled || p == forms::Property::Visible || p == forms::Property::Style) syncInputMethod();
 }
 
 void FormWindow::restack() {
@@ -329,6 +334,29 @@ bool FormWindow::event(QEvent* e) {
 void FormWindow::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (!detached_) host_.keyPressed(*this, *e);
+}
+
+void FormWindow::inputMethodEvent(QInputMethodEvent* e) {
+    e->accept();
+    if (!detached_) host_.textCommitted(*this, e->commitString());
+}
+
+QVariant FormWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (detached_) return QWidget::inputMethodQuery(query);
+    switch (query) {
+        case Qt::ImEnabled: return takesInputMethodText(form_);
+        case Qt::ImCursorRectangle: {
+            const QRect r = inputMethodArea(form_, host_.scale());
+            return r.isNull() ? QVariant(QRect()) : QVariant(r.translated(client_->mapTo(this, QPoint(0, 0))));
+        }
+        default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+void FormWindow::syncInputMethod() {
+    const bool takes = !detached_ && takesInputMethodText(form_);
+    if (testAttribute(Qt::WA_InputMethodEnabled) != takes) setAttribute(Qt::WA_InputMethodEnabled, takes);
+    if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImCursorRectangle);
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* e) {

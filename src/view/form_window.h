@@ -51,12 +51,17 @@ public:
 
     int menuBarHeight() const;
 
+    // Lets the desktop's input method send text while a text box has the focus.
+    void syncInputMethod();
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     bool focusNextPrevChild(bool) override { return false; }  // Tab belongs to the model
 
 private:

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "view/wmf_player.h"
+
 namespace lx::view {
 
 namespace {
@@ -18,10 +20,13 @@ bool isMetafile(const QByteArray& head) {
     return placeable || plain;
 }
 
-// Metafiles are played by the suite's own WMF player, which renders into a QImage the size the
-// header gives; until it is linked in they fail like any unreadable picture.
-forms::DecodedPicture decodeMetafile(const std::filesystem::path& hostPath) {
-    throw forms::PictureError("cannot load picture " + describe(hostPath) + ": Windows metafiles are not supported");
+// Metafiles are played by the suite's own WMF player into an image the size the header gives.
+forms::DecodedPicture decodeMetafile(QFile& file, const std::filesystem::path& hostPath) {
+    try {
+        return decodedFromImage(playMetafile(file.readAll()));
+    } catch (const forms::PictureError& e) {
+        throw forms::PictureError("cannot load picture " + describe(hostPath) + ": " + e.what());
+    }
 }
 
 // An icon file holds several sizes; a picture shows the standard 32 by 32 one, as the toolkit did.
@@ -52,7 +57,7 @@ forms::DecodedPicture QtPictureDecoder::decode(const std::filesystem::path& host
     QFile file(QString::fromStdString(hostPath.string()));
     if (!file.open(QIODevice::ReadOnly))
         throw forms::PictureError("cannot load picture " + describe(hostPath) + ": " + file.errorString().toStdString());
-    if (isMetafile(file.peek(4))) return decodeMetafile(hostPath);
+    if (isMetafile(file.peek(4))) return decodeMetafile(file, hostPath);
 
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);

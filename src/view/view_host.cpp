@@ -7,6 +7,7 @@
 
 #include "view/form_window.h"
 #include "view/geometry.h"
+#include "view/input_method_ext.h"
 #include "view/keys.h"
 #include "view/lists_ext.h"
 
@@ -217,6 +218,7 @@ void ViewHost::controlChanged(Control& c, forms::Property p) {
 void ViewHost::focusChanged(Form& f, Control*) {
     // The old focus may be any control; repainting the client area repaints both.
     if (QWidget* client = clientAreaOf(f)) client->update();
+    if (FormWindow* w = windowOf(f)) w->syncInputMethod();
 }
 
 void ViewHost::dragStarted(Control& c) {
@@ -326,6 +328,11 @@ void ViewHost::keyPressed(FormWindow& w, const QKeyEvent& e) {
         // A key with Alt makes no character (it is a menu key), as on the original system.
         if (ascii && !(shift & forms::shiftbits::Alt) && !app_.ended()) app_.keyPress(ascii);
     });
+    // A key that types a character beyond ASCII (a Chinese keyboard layout) types it into a text
+    // box, as the input method's text does.
+    if (!ascii && !e.text().isEmpty() && e.text().front().unicode() >= 0x80 && !(shift & forms::shiftbits::Alt) &&
+        !app_.ended())
+        callModel([&] { commitInputMethodText(app_, f, e.text()); });
 }
 
 void ViewHost::keyReleased(FormWindow& w, const QKeyEvent& e) {
@@ -333,6 +340,11 @@ void ViewHost::keyReleased(FormWindow& w, const QKeyEvent& e) {
     const int code = keyCodeOf(e);
     if (!code) return;
     callModel([&] { app_.keyUp(code, shiftBitsOf(e.modifiers())); });
+}
+
+void ViewHost::textCommitted(FormWindow& w, const QString& text) {
+    if (w.detached() || app_.ended()) return;
+    callModel([&] { commitInputMethodText(app_, w.form(), text); });
 }
 
 void ViewHost::menuChosen(FormWindow& w, forms::MenuItem& item) {

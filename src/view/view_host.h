@@ -62,6 +62,7 @@ public:
     void pointerReleased(FormWindow& w, QPoint px, Qt::MouseButton b, Qt::KeyboardModifiers m);
     void keyPressed(FormWindow& w, const QKeyEvent& e);
     void keyReleased(FormWindow& w, const QKeyEvent& e);
+    void textCommitted(FormWindow& w, const QString& text);
     void menuChosen(FormWindow& w, forms::MenuItem& item);
     void userClosed(FormWindow& w);
     void userActivated(FormWindow& w);

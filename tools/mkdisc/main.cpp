@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         mkdisc::writeKeyPictures(disc);
         mkdisc::writeFeedbackPictures(disc);
         mkdisc::writeLessons(disc);
+        mkdisc::writeMixdrillFiles(disc);
         mkdisc::writeLauncherFiles(disc);
         std::printf("mkdisc: %zu files written to %s\n", disc.filesWritten(), out.string().c_str());
     } catch (const std::exception& e) {

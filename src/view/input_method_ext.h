@@ -1,0 +1,23 @@
+#pragma once
+// Text from the desktop's input method (the Chinese input methods the course teaches): the text
+// it commits goes into the focused text box as if typed there; keys it does not take, Enter
+// among them, still come as key events.
+#include <QRect>
+#include <QString>
+
+#include "forms/application.h"
+
+namespace lx::view {
+
+// Whether the form's focused control takes text: an enabled, editable text box or combo field.
+bool takesInputMethodText(const forms::Form& f);
+
+// Inserts committed text at the caret of the focused text box, as one event of the program.
+// Control characters in it are dropped.
+void commitInputMethodText(forms::Application& app, forms::Form& f, const QString& text);
+
+// Where the input method's candidate window should stand: the focused control's rectangle in
+// the client area's pixels; empty when nothing takes text.
+QRect inputMethodArea(const forms::Form& f, int scale);
+
+}  // namespace lx::view
