@@ -96,16 +96,20 @@ void DriveListBox::setDrive(std::string_view d) {
     throw deviceUnavailable();
 }
 
+// The current directory of the current drive, where a new list starts; empty if not ready.
+static std::string currentDrivePath(const FileSystem& files) {
+    try {
+        return resolveListPath(files, std::string(1, files.currentDrive()) + ":");
+    } catch (const ToolkitError&) {
+        return {};
+    }
+}
+
 // ---- DirListBox ----
 
 DirListBox::DirListBox(Form& f, std::string name, int index) : Control(f, ControlKind::DirListBox, std::move(name), index) {
     setBackColor(colors::white);
-    const FileSystem& files = app().files();
-    try {
-        path_ = resolveListPath(files, std::string(1, files.currentDrive()) + ":");
-    } catch (const ToolkitError&) {
-        path_.clear();
-    }
+    path_ = currentDrivePath(app().files());
     read();
 }
 
@@ -178,12 +182,7 @@ void DirListBox::open(int entry) {
 FileListBox::FileListBox(Form& f, std::string name, int index)
     : Control(f, ControlKind::FileListBox, std::move(name), index) {
     setBackColor(colors::white);
-    const FileSystem& files = app().files();
-    try {
-        path_ = resolveListPath(files, std::string(1, files.currentDrive()) + ":");
-    } catch (const ToolkitError&) {
-        path_.clear();
-    }
+    path_ = currentDrivePath(app().files());
     refresh();
 }
 

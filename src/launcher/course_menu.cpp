@@ -197,10 +197,7 @@ void CourseMenu::Timer1_Timer() {
     logoFrame_ = logoFrame_ == 0 ? 1 : 0;
 }
 
-void CourseMenu::hideGuide() {
-    app().form("opinfrm").hide();
-    module_.guideHidden = -1;
-}
+void CourseMenu::hideGuide() { module_.hideGuide(app(), "opinfrm"); }
 
 Form& CourseMenu::page(const char* name) { return app().form(name); }
 
@@ -228,14 +225,7 @@ void CourseMenu::Command4_Click() {
     page("晶格練習").show();
 }
 
-void CourseMenu::Command5_Click() {
-    Form& guide = app().form("opinfrm");
-    if (module_.guideHidden == -1)
-        guide.show();
-    else
-        guide.hide();
-    module_.guideHidden = static_cast<std::int16_t>(~module_.guideHidden);
-}
+void CourseMenu::Command5_Click() { module_.toggleGuide(app(), "opinfrm"); }
 
 void CourseMenu::Command6_Click() {
     hideGuide();

@@ -177,19 +177,9 @@ void CoursePage::clicked(const PageButton& b) {
     }
 }
 
-void CoursePage::hideGuide() {
-    app().form(design_.guide).hide();
-    module_.guideHidden = -1;
-}
+void CoursePage::hideGuide() { module_.hideGuide(app(), design_.guide); }
 
-void CoursePage::toggleGuide() {
-    Form& guide = app().form(design_.guide);
-    if (module_.guideHidden == -1)
-        guide.show();
-    else
-        guide.hide();
-    module_.guideHidden = static_cast<std::int16_t>(~module_.guideHidden);
-}
+void CoursePage::toggleGuide() { module_.toggleGuide(app(), design_.guide); }
 
 void CoursePage::finish() {
     hideGuide();
