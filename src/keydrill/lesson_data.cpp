@@ -50,14 +50,14 @@ std::string exerciseKeys(const LessonData& lesson, std::size_t exerciseIndex) {
 std::string lessonRecord(const LessonData& lesson, std::size_t exerciseIndex) {
     const Exercise& e = lesson.exercises[exerciseIndex];
     std::string letterNo(e.letterNo.empty() ? lesson.letterNos[0] : e.letterNo);
-    char number[3];
-    std::snprintf(number, sizeof number, "%02d", lesson.firstExercise + static_cast<int>(exerciseIndex));
-    std::string record = std::string(lesson.groupNo) + letterNo + number;
+    const int number = lesson.firstExercise + static_cast<int>(exerciseIndex);
+    std::string record = std::string(lesson.groupNo) + letterNo + (number < 10 ? "0" : "") + std::to_string(number);
     std::string keys = exerciseKeys(lesson, exerciseIndex);
     for (std::size_t p = 0; p < 5; ++p) {
-        char code[4] = "000";
-        if (p < keys.size() && keys[p] >= 'a' && keys[p] <= 'z') std::snprintf(code, sizeof code, "%03d", keys[p]);
-        record += code;
+        // A key's decimal code, "097" to "122"; "000" for no letter.
+        const bool letter = p < keys.size() && keys[p] >= 'a' && keys[p] <= 'z';
+        const int code = letter ? keys[p] : 0;
+        record += (code < 100 ? "0" : "") + std::string(code == 0 ? "00" : std::to_string(code));
     }
     return record;
 }

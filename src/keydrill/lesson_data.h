@@ -120,6 +120,7 @@ struct Exercise {
     // before it; empty: its own boxes.
     Names<6> emptyForCurrent{};
     std::string_view letterNo{};     // the letter number of its record ("01"); for the disc
+    bool exampleDraggable = false;   // the example picture can be dragged too (no box takes it)
     forms::Rect exampleRect{};
     forms::Rect labelRect{};
 };
@@ -199,6 +200,7 @@ struct LessonData {
     forms::Color boxBackColor = 0xFFFBFF;
     std::string_view labelFont = "Comic Sans MS";
     double labelFontSize = 12;
+    int examplesInFirstRow = 0;  // layout helper: examples in the first of two rows (0: an even split)
     std::span<const Decoration> decorations{};  // in design order
 
     std::span<const Exercise> exercises{};

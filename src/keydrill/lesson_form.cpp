@@ -287,6 +287,8 @@ void LessonForm::Form_Load() {
         if (p.draggable) img.setDragMode(DragMode::Automatic);
     }
     for (auto& e : data_.exercises) get(e.exampleImage).setPicture(app().loadPicture(picturePath(e.picture)));
+    for (auto& e : data_.exercises)
+        if (e.exampleDraggable) get(e.exampleImage).setDragMode(DragMode::Automatic);
     for (auto& t : data_.tiles) get(t.name).setDragMode(DragMode::Automatic);
 
     const HintSetup& hs = data_.hintSetup;
@@ -498,12 +500,15 @@ void LessonForm::checkkey(int keyAscii) {
     }
     Control& box = get(b->name);
     Control& tile = get(b->source);
+    const bool wasEmpty = box.enabled();
     box.setPicture(tile.picture());
     box.setEnabled(false);
     if (b->hidesSource) tile.setVisible(false);
     if (b->sounds) PlaySound(app(), soundPath("type.wav"));
-    // The exercise is done when its last empty box is filled, whichever box that is.
-    if (allFilled(exercise(n)->boxes) && finishexercise(n)) return;
+    // The exercise is done when its last empty box is filled, whichever box that is; typed again
+    // once full, it is done at its last box, so the whole code can be typed again.
+    const bool lastBox = p == static_cast<int>(exercise(n)->boxes.size());
+    if ((wasEmpty || lastBox) && allFilled(exercise(n)->boxes) && finishexercise(n)) return;
     nextposition();
 }
 

@@ -36,7 +36,9 @@ Rect LessonLayout::rect(std::string_view control, int index) const {
 LessonLayout::LessonLayout(const LessonData& d) {
     const int count = static_cast<int>(d.exercises.size());
     const int rows = count <= 5 ? 1 : 2;
-    const int perRow = std::max(1, (count + rows - 1) / rows);
+    const int firstRow = rows == 2 && d.examplesInFirstRow > 0 ? std::min(d.examplesInFirstRow, count)
+                                                               : std::max(1, (count + rows - 1) / rows);
+    const int perRow = std::max(firstRow, count - firstRow);
     const int left0 = 480;
     const int columnWidth = std::max(1200, (d.clientWidth - left0) / perRow);
     const int rowTops[2] = {rows == 1 ? 1440 : 840, 3600};
@@ -59,7 +61,7 @@ LessonLayout::LessonLayout(const LessonData& d) {
     std::set<std::string, std::less<>> placedTiles;
     for (int i = 0; i < count; ++i) {
         const Exercise& e = d.exercises[static_cast<std::size_t>(i)];
-        const int row = i / perRow, column = i % perRow;
+        const int row = i < firstRow ? 0 : 1, column = i < firstRow ? i : i - firstRow;
         // An example without coordinates heads its boxes' column where the boxes have them.
         const Box* first = e.boxes.empty() ? nullptr : boxRow(e.boxes[0]);
         Rect ex = !unset(e.exampleRect)          ? e.exampleRect
@@ -74,7 +76,9 @@ LessonLayout::LessonLayout(const LessonData& d) {
         for (std::size_t k = 0; k < e.boxes.size(); ++k) {
             const Box* b = boxRow(e.boxes[k]);
             if (!b) continue;
-            Rect br = unset(b->rect) ? Rect{ex.left, firstTop + static_cast<int>(k) * pitch, boxSize, boxSize} : b->rect;
+            // Boxes stacked closer than their size are made smaller to keep clear of each other.
+            const int boxSide = pitch >= boxSize ? boxSize : pitch - 30;
+            Rect br = unset(b->rect) ? Rect{ex.left, firstTop + static_cast<int>(k) * pitch, boxSide, boxSide} : b->rect;
             rects_[key(b->name, -1)] = br;
             boxRects.push_back(br);
         }
@@ -128,7 +132,9 @@ LessonLayout::LessonLayout(const LessonData& d) {
     const int bandHeight = std::max(780, std::min(firstRowTop, d.hintButtonRect.top) - 90);
     const int bigSide = std::min(735, bandHeight - 165);
     const TextLabel& t = d.title;
-    const Rect title = unset(t.rect) ? Rect{360, 360, 3705, 375} : t.rect;
+    // Wide enough for its whole caption: a character is as wide as the font is high.
+    const int titleWidth = std::max(3705, (textWidth(t.caption) - 75) / 300 * static_cast<int>(t.fontSize * 20) + 75);
+    const Rect title = unset(t.rect) ? Rect{360, 360, titleWidth, 375} : t.rect;
     if (!t.control.name.empty()) rects_[key(t.control.name, t.control.index)] = title;
     int nextLeft = std::max(4440, title.left + title.width + 360);
     std::size_t bigLetter = 0;

@@ -5,7 +5,12 @@ namespace lx::keydrill {
 
 namespace {
 const LessonData* const built[] = {&lessons::form1, &lessons::form2, &lessons::form3, &lessons::form4, &lessons::form5,
-                                   &lessons::form6, &lessons::form7, &lessons::form8, &lessons::form9, &lessons::form10};
+                                   &lessons::form6, &lessons::form7, &lessons::form8, &lessons::form9, &lessons::form10,
+                                   &lessons::form11, &lessons::form12, &lessons::form13, &lessons::form14,
+                                   &lessons::form15,
+                                   &lessons::form16, &lessons::form17, &lessons::form18, &lessons::form19,
+                                   &lessons::form20, &lessons::form21, &lessons::form22, &lessons::form23,
+                                   &lessons::form24, &lessons::form25, &lessons::form26, &lessons::form27, &lessons::form28};
 }
 
 std::span<const LessonData* const> allLessons() { return built; }

@@ -1,0 +1,673 @@
+// The lessons of the second group from 上加伸 to 上分 (Form11 to Form15): each played through by
+// typing, by dragging and mixed, then each lesson's own ways.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "keydrill/lessons/lessons.h"
+#include "lesson_world.h"
+#include "platform/big5.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::keydrill;
+using lx::testing::LessonWorld;
+
+namespace {
+
+constexpr Color teal = 0x808000, magenta = 0xFF00FF;
+
+struct LessonCase {
+    const LessonData* data;
+    const char* option;  // its option in the group-2 letter chooser
+};
+
+const LessonCase lessonsUnderTest[] = {
+    {&lessons::form11, "Option4"}, {&lessons::form12, "Option5"}, {&lessons::form13, "Option6"},
+    {&lessons::form14, "Option7"}, {&lessons::form15, "Option8"},
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class PlayedG2a : public ::testing::TestWithParam<LessonCase> {
+protected:
+    LessonWorld w;
+    LessonForm* lesson = nullptr;
+
+    const LessonData& d() const { return *GetParam().data; }
+    void SetUp() override {
+        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+        lesson = &w.open(d().form, "Form60");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
+    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
+    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
+    void choose(std::size_t i) {
+        w.f3();
+        w.type(twoDigits(static_cast<int>(i) + 1));
+        ASSERT_EQ(w.module.currentExercise, twoDigits(static_cast<int>(i) + 1));
+    }
+    void expectFinished(std::size_t i, bool byDrag) {
+        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
+            << ex(i).character;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
+    }
+    void expectEndedAtTheChooser() {
+        EXPECT_FALSE(lesson->isLoaded());
+        EXPECT_TRUE(w.h.app.form("Form60").isVisible());
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    std::size_t boxCount() const { return d().boxes.size(); }
+};
+
+TEST_P(PlayedG2a, OpensOnItsFirstExerciseWithEverythingInPlace) {
+    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
+    EXPECT_EQ(w.module.currentExercise, "01");
+    EXPECT_EQ(w.module.numberEntryState, 0);
+    EXPECT_EQ(w.module.exerciseCount, static_cast<int>(d().exercises.size()));
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        Control& label = c(ex(i).label.name, ex(i).label.index);
+        EXPECT_EQ(label.caption(), (i == 0 ? "* (" : "(") + twoDigits(static_cast<int>(i) + 1) + ")");
+        EXPECT_EQ(label.foreColor(), i == 0 ? magenta : teal);
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
+    }
+    for (auto& t : d().tiles) {
+        EXPECT_TRUE(c(t.name).visible()) << t.name;
+        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
+    }
+    // Tiles of one file are loads of their own: a box tells them apart.
+    for (auto& a : d().tiles)
+        for (auto& b : d().tiles)
+            if (&a != &b) {
+                EXPECT_NE(c(a.name).picture(), c(b.name).picture()) << a.name << " " << b.name;
+            }
+    for (auto& p : d().pictures) EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
+    for (auto& b : d().boxes) EXPECT_TRUE(c(b.name).enabled()) << b.name;
+    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
+    EXPECT_EQ(c(d().hintLabel.name).caption(), d().hintSetup.caption == HintCaption::Hint ? "提示" : "");
+    EXPECT_EQ(c(d().hintLabel.name).font().size, 9.75);
+    if (d().hintSetup.hasSecondLine) {
+        EXPECT_FALSE(c(d().hintLabel2.name).visible());
+    } else {
+        EXPECT_EQ(lesson->find(d().hintLabel2.name, d().hintLabel2.index), nullptr);
+    }
+    std::vector<std::string> menus;
+    for (auto& m : lesson->menus()) menus.push_back(m->caption());
+    EXPECT_EQ(menus, (std::vector<std::string>{"字母選擇[&C]", "組別選擇[&G]", "完[&E]"}));
+}
+
+TEST_P(PlayedG2a, OpensFromItsLetterChooser) {
+    LessonWorld fresh;
+    fresh.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+    fresh.h.app.start("Form58");
+    Form& chooser = fresh.h.app.form("Form60");
+    fresh.h.app.dispatch([&] {
+        chooser.show();
+        fresh.h.app.form("Form58").hide();
+    });
+    fresh.h.app.click(chooser.get(GetParam().option));
+    fresh.h.app.click(chooser.get("Command1"));
+    EXPECT_TRUE(fresh.h.app.form(d().form).isVisible());
+    EXPECT_FALSE(chooser.isVisible());
+}
+
+TEST_P(PlayedG2a, TypedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        ASSERT_EQ(w.module.currentExercise, twoDigits(static_cast<int>(i) + 1)) << "the next exercise becomes current";
+        w.type(keys(i));
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, false);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "(" + twoDigits(static_cast<int>(i) + 1) + ")");
+        for (auto box : ex(i).boxes) EXPECT_EQ(c(box).picture(), c(sourceOf(box)).picture()) << box;
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(sounds, std::vector<std::string>(boxCount(), "type.wav")) << "typing never sounds tada.wav";
+}
+
+TEST_P(PlayedG2a, DraggedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, true);
+        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
+        EXPECT_EQ(w.module.currentExercise, "01") << "drops leave the typing alone";
+        EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(boxCount()));
+    EXPECT_EQ(sounds.back(), "tada.wav") << "the last drop completes its exercise before the lesson ends";
+}
+
+TEST_P(PlayedG2a, MixedTypingAndDroppingEndsAtItsChooser) {
+    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
+    // dropped, then the whole code typed.
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const auto& boxes = ex(i).boxes;
+        const std::size_t k = boxes.size();
+        const bool last = i + 1 == d().exercises.size();
+        if (i % 2 == 0) {
+            choose(i);
+            w.type(keys(i)[0]);
+            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+        } else if (k == 1) {
+            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
+        } else {
+            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+            choose(i);
+            w.type(keys(i));
+        }
+        if (last) break;
+        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedG2a, MenusLeaveForTheirChoosersAndTheLessonStartsAfresh) {
+    w.type(keys(0));
+    w.h.app.menuClick(*lesson, "chosechar");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form60").isVisible());
+    lesson = &w.open(d().form, "Form60");
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    EXPECT_EQ(w.module.currentExercise, "01");
+    w.h.app.menuClick(*lesson, "chosegroup");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
+    lesson = &w.open(d().form, "Form60");
+    w.h.app.closeByUser(*lesson);
+    EXPECT_TRUE(w.h.app.form("Form60").isVisible()) << "closed through its frame, it shows its letter chooser";
+    lesson = &w.open(d().form, "Form60");
+    w.h.app.menuClick(*lesson, "exit");
+    EXPECT_TRUE(w.h.app.ended());
+}
+
+TEST_P(PlayedG2a, HintsOfEveryLetterTile) {
+    Control& hint = c(d().hintLabel.name);
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Letter) continue;
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
+        EXPECT_EQ(hint.font().size, 10);
+        if (d().hintSetup.hasSecondLine) {
+            EXPECT_EQ(c(d().hintLabel2.name).visible(), !t.hint2.empty()) << t.name;
+            if (!t.hint2.empty()) {
+                EXPECT_EQ(c(d().hintLabel2.name).caption(), withGlyphs(t.hint2));
+            }
+        }
+        w.releaseRight(*lesson);
+        EXPECT_EQ(hint.caption(), "");
+        if (d().hintSetup.hasSecondLine) {
+            EXPECT_FALSE(c(d().hintLabel2.name).visible());
+        }
+        EXPECT_EQ(lesson->hintClickCount(), 0);
+    }
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Piece) continue;
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), "") << "pieces have no hint: " << t.name;
+        w.releaseRight(*lesson);
+    }
+    EXPECT_TRUE(w.soundNames().empty());
+}
+
+// A tile over a box shows whether the box would take it, and the drop does as the sign said.
+TEST_P(PlayedG2a, FeedbackMatchesWhatTheDropDoes) {
+    for (auto& b : d().boxes) {
+        for (auto& t : d().tiles) {
+            w.h.app.drag(c(t.name), &c(b.name));
+            const bool fits = b.accepts.contains(t.name);
+            EXPECT_EQ(LessonWorld::pictureFile(c(b.name)), fits ? "happy2s.bmp" : "cross.bmp") << b.name << " " << t.name;
+            w.h.app.mouseUp(*lesson, nullptr, buttons::Left, 0, 0, 0);
+            EXPECT_EQ(c(b.name).picture(), nullptr) << "left without a drop: " << b.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LessonsG2a, PlayedG2a, ::testing::ValuesIn(lessonsUnderTest),
+                         [](const auto& info) { return std::string(info.param.data->form); });
+
+// ---- number entry, lesson by lesson ----
+
+struct EntryCase {
+    const LessonData* lesson;
+    const char* keys;     // after F3
+    const char* current;  // currentExercise after the keys
+    int state;            // numberEntryState after the keys
+    const char* message;  // the last message, "" for none
+};
+
+const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
+
+// Every lesson here: "0" alone as the first digit, "1" to its last number as the second; "0" or a
+// non-digit as the second clears both; an accepted number leaves the state at -1.
+const EntryCase entryCases[] = {
+    {&lessons::form11, "03", "03", -1, ""},
+    {&lessons::form11, "1", "00", 0, firstOnly0},
+    {&lessons::form11, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form11, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form11, " ", "00", 0, firstOnly0},
+    {&lessons::form11, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form11, "0504", "04", -1, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form12, "04", "04", -1, ""},
+    {&lessons::form12, "05", "05", -1, ""},
+    {&lessons::form12, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
+    {&lessons::form12, "a", "00", 0, firstOnly0},
+    {&lessons::form13, "03", "03", -1, ""},
+    {&lessons::form13, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form13, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form13, "1", "00", 0, firstOnly0},
+    {&lessons::form14, "04", "04", -1, ""},
+    {&lessons::form14, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form14, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form14, "1", "00", 0, firstOnly0},
+    {&lessons::form15, "05", "05", -1, ""},
+    {&lessons::form15, "09", "09", -1, ""},
+    {&lessons::form15, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 09 ！"},
+    {&lessons::form15, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 09 ！"},
+    {&lessons::form15, "a", "00", 0, firstOnly0},
+};
+
+TEST(LessonNumberEntryG2a, EachLessonsDigitsMessagesAndState) {
+    // One run per lesson: F3 starts each case's entry afresh.
+    std::map<const LessonData*, std::unique_ptr<LessonWorld>> worlds;
+    for (auto& tc : entryCases) {
+        auto& slot = worlds[tc.lesson];
+        if (!slot) {
+            slot = std::make_unique<LessonWorld>();
+            slot->writeRecords(LessonWorld::recordsOf({tc.lesson}));
+            slot->open(tc.lesson->form, "Form60");
+        }
+        LessonWorld& w = *slot;
+        auto& l = w.h.app.form<LessonForm>(tc.lesson->form);
+        w.h.boxes.asked.clear();
+        w.f3();
+        w.type(tc.keys);
+        const std::string what = std::string(tc.lesson->form) + " '" + tc.keys + "'";
+        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
+        EXPECT_EQ(w.module.codePosition, 1) << what;
+        EXPECT_EQ(w.lastMessage(), tc.message) << what;
+        if (*tc.message) {
+            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
+            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
+        }
+        if (std::string(tc.current) == "00") continue;
+        const int n = std::stoi(tc.current);
+        for (auto& e : tc.lesson->exercises) {
+            Control& label = l.get(e.label.name, e.label.index);
+            const bool chosen = e.label.index == n - 1;
+            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
+            EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
+        }
+    }
+}
+
+// A code shorter than its boxes runs out into number entry with the state kept at -1, so one digit
+// chooses the next exercise; F3 in between starts the entry over.
+TEST(LessonNumberEntryG2a, AfterTheCodeRunsOutOneDigitChooses) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t shortExercise;  // its code cut to one letter
+        const char* keys;           // after that letter
+        const char* current;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&lessons::form11, 2, "4", "04", ""},
+        {&lessons::form14, 3, "2", "02", ""},
+        {&lessons::form15, 0, "9", "09", ""},
+        {&lessons::form12, 4, "0", "00", "輸入錯誤，請重新輸入 01 至 05 ！"},
+    };
+    for (auto& tc : cases) {
+        auto records = LessonWorld::recordsOf({tc.lesson});
+        records[tc.shortExercise].replace(8, 12, "000000000000");
+        LessonWorld w;
+        w.writeRecords(records);
+        w.open(tc.lesson->form, "Form60");
+        w.f3();
+        w.type("0" + std::to_string(tc.shortExercise + 1));
+        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
+        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
+        EXPECT_EQ(w.module.numberEntryState, -1) << tc.lesson->form;
+        w.type(tc.keys);
+        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
+        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
+    }
+}
+
+// ---- each lesson's own ways ----
+
+struct OneLessonG2a : ::testing::Test {
+    std::unique_ptr<LessonWorld> w;
+    LessonForm* lesson = nullptr;
+    const LessonData* d = nullptr;
+    // Opens the lesson afresh; a lesson opened before is left by its menu and loaded again.
+    void openLesson(const LessonData& data) {
+        if (d != &data || !w) {
+            d = &data;
+            w = std::make_unique<LessonWorld>();
+            w->writeRecords(LessonWorld::recordsOf({&data}));
+        } else if (lesson->isLoaded()) {
+            w->h.app.menuClick(*lesson, "chosechar");
+        }
+        lesson = &w->open(data.form, "Form60");
+        w->h.sound.played.clear();
+        w->h.boxes.asked.clear();
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
+    std::vector<std::string> sounds() { return w->soundNames(); }
+    void drop(std::string_view tile, std::string_view box) { w->drop(*lesson, tile, box); }
+};
+
+// Drops a lesson refuses: mer.wav, the box left empty and enabled, nothing hidden.
+TEST_F(OneLessonG2a, RefusedDrops) {
+    struct Case {
+        const LessonData* lesson;
+        const char* tile;
+        const char* box;
+    };
+    const Case cases[] = {
+        {&lessons::form11, "Image9", "Picture1"},    // 上加伸's box takes its own tile only
+        {&lessons::form11, "Image3", "Picture3"},
+        {&lessons::form11, "Image10", "Picture8"},   // the piece of the other 行
+        {&lessons::form11, "Image14", "Picture4"},
+        {&lessons::form12, "Image7", "Picture3"},    // a letter on a piece box
+        {&lessons::form12, "Image15", "Picture6"},
+        {&lessons::form12, "Image15", "Picture7"},
+        {&lessons::form12, "Image8", "Picture8"},
+        {&lessons::form12, "Image10", "Picture9"},
+        {&lessons::form12, "Image9", "Picture1"},    // a piece on a letter box
+        {&lessons::form12, "Image12", "Picture3"},   // the other h1 piece
+        {&lessons::form13, "Image5", "Picture5"},
+        {&lessons::form13, "Image13", "Picture1"},   // 左叉 on 下叉's box
+        {&lessons::form13, "Image4", "Picture8"},
+        {&lessons::form14, "Image10", "Picture1"},
+        {&lessons::form14, "Image10", "Picture4"},
+        {&lessons::form14, "Image9", "Picture5"},
+        {&lessons::form15, "Image11", "Picture2"},
+        {&lessons::form15, "Image12", "Picture1"},
+        {&lessons::form15, "Image24", "Picture4"},   // 為's g1 piece on 並's g1 box
+        {&lessons::form15, "Image23", "Picture12"},
+        {&lessons::form15, "Image21", "Picture13"},
+        {&lessons::form15, "Image32", "Picture14"},
+    };
+    for (auto& tc : cases) {
+        openLesson(*tc.lesson);
+        drop(tc.tile, tc.box);
+        const std::string what = std::string(tc.lesson->form) + " " + tc.tile + " on " + tc.box;
+        EXPECT_EQ(sounds(), (std::vector<std::string>{"mer.wav"})) << what;
+        EXPECT_TRUE(c(tc.box).enabled()) << what;
+        EXPECT_EQ(c(tc.box).picture(), nullptr) << what;
+        EXPECT_FALSE(lesson->slotFilled(tc.box)) << what;
+        for (auto& t : tc.lesson->tiles) EXPECT_TRUE(c(t.name).visible()) << what << ": " << t.name;
+    }
+}
+
+// A one-box exercise done by a drop: smc.wav then tada.wav, the box's own tile hidden whichever
+// letter tile came, the example left as it was.
+TEST_F(OneLessonG2a, OneBoxExercisesCompleteOnTheirDrop) {
+    struct Case {
+        const LessonData* lesson;
+        const char* tile;
+        const char* box;
+        const char* hidden;
+        const char* example;
+    };
+    const Case cases[] = {
+        {&lessons::form12, "Image15", "Picture1", "Image7", "Image2"},
+        {&lessons::form12, "Image7", "Picture4", "Image10", "Image4"},
+        {&lessons::form14, "Image9", "Picture1", "Image6", "Image2"},
+        {&lessons::form14, "Image6", "Picture3", "Image8", "Image4"},
+        {&lessons::form15, "Image11", "Picture18", "Image28", "Image8"},
+        {&lessons::form15, "Image31", "Picture19", "Image29", "Image9"},
+    };
+    for (auto& tc : cases) {
+        openLesson(*tc.lesson);
+        const std::string before = LessonWorld::pictureFile(c(tc.example));
+        drop(tc.tile, tc.box);
+        const std::string what = std::string(tc.lesson->form) + " " + tc.tile + " on " + tc.box;
+        EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"})) << what;
+        EXPECT_FALSE(c(tc.box).enabled()) << what;
+        EXPECT_EQ(c(tc.box).picture(), c(tc.tile).picture()) << what;
+        EXPECT_FALSE(c(tc.hidden).visible()) << what;
+        EXPECT_TRUE(c(tc.tile).visible()) << what;
+        EXPECT_EQ(LessonWorld::pictureFile(c(tc.example)), before) << what;
+        EXPECT_EQ(w->module.currentExercise, "01") << what;
+    }
+}
+
+TEST_F(OneLessonG2a, ShangJiaShenLowerTilesServeEveryLowerLetterBox) {
+    openLesson(lessons::form11);
+    EXPECT_EQ(w->module.exerciseList[1].substr(1, 2), "05");
+    for (std::size_t row = 2; row <= 4; ++row) EXPECT_EQ(w->module.exerciseList[row].substr(1, 2), "06");
+    drop("Image13", "Picture3");  // 亥's tile in the first 行
+    drop("Image10", "Picture4");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "smc.wav", "tada.wav"}));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5r2行2.bmp");
+    EXPECT_FALSE(c("Image9").visible());
+    EXPECT_FALSE(c("Image10").visible());
+    EXPECT_TRUE(c("Image13").visible());
+    drop("Image13", "Picture7");
+    EXPECT_FALSE(c("Picture7").enabled());
+    EXPECT_EQ(c("Picture7").picture(), c("Image13").picture());
+    // The hint of 上加伸 keeps its blanks around the T.
+    w->pressRight(*lesson, "Image3");
+    EXPECT_EQ(c("Label1").caption(), "上方的   T   字以離合扣作用，成一點兩橫。");
+    w->releaseRight(*lesson);
+    // Typing the second 行, its piece first, shows its own completed picture.
+    w->f3();
+    w->type("04");
+    w->type(keys(3).substr(0, 1));
+    EXPECT_FALSE(c("Image14").visible());
+    EXPECT_EQ(c("Picture8").picture(), c("Image14").picture());
+    w->type(keys(3).substr(1, 1));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image8")), "p5r2r行2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "04") << "the last exercise stays current";
+    EXPECT_EQ(w->module.codePosition, 1);
+}
+
+TEST_F(OneLessonG2a, ShangChaShiPieceFillsTwoBoxesAndGoesAtTheSecond) {
+    openLesson(lessons::form12);
+    w->f3();
+    w->type("05");
+    const std::string k = keys(4);
+    w->type(k.substr(0, 2));
+    EXPECT_EQ(c("Picture8").picture(), c("Image14").picture());
+    EXPECT_TRUE(c("Image14").visible());
+    EXPECT_EQ(c("Image14").dragMode(), DragMode::Automatic);
+    w->type(k[2]);
+    EXPECT_EQ(c("Picture9").picture(), c("Image14").picture());
+    EXPECT_FALSE(c("Image14").visible());
+    w->type(k[3]);
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5t2師2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "05");
+    EXPECT_EQ(w->module.codePosition, 1);
+    // By drag the piece fills both boxes and stays.
+    openLesson(lessons::form12);
+    drop("Image14", "Picture8");
+    drop("Image14", "Picture9");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "smc.wav"}));
+    EXPECT_TRUE(c("Image14").visible());
+    EXPECT_TRUE(lesson->slotFilled("Picture8"));
+    EXPECT_TRUE(lesson->slotFilled("Picture9"));
+}
+
+TEST_F(OneLessonG2a, XiaChaBothLetterTilesFillBothLetterBoxes) {
+    openLesson(lessons::form13);
+    drop("Image8", "Picture1");
+    drop("Image4", "Picture5");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "smc.wav"}));
+    drop("Image5", "Picture2");
+    drop("Image6", "Picture3");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    // 情's completion hides its own three tiles, not the tile that filled its letter box.
+    EXPECT_FALSE(c("Image4").visible());
+    EXPECT_FALSE(c("Image5").visible());
+    EXPECT_FALSE(c("Image6").visible());
+    EXPECT_TRUE(c("Image8").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5y2情2.bmp");
+    // Typing 情 again over its dropped boxes: the next exercise has a dropped box, so 情 stays
+    // current at its last position.
+    w->type(keys(0));
+    EXPECT_EQ(w->module.currentExercise, "01");
+    EXPECT_EQ(w->module.codePosition, 3);
+    EXPECT_EQ(c("Label5", 0).caption(), "(01)");
+}
+
+// Records of two letters, kept in file order past those of other letters and groups.
+TEST_F(OneLessonG2a, XiaChaKeepsTheRecordsOfItsTwoLetters) {
+    d = &lessons::form13;
+    auto records = LessonWorld::recordsOf({d});
+    ASSERT_EQ(records[0].substr(0, 5), "20801");
+    ASSERT_EQ(records[2].substr(0, 5), "20903");
+    w = std::make_unique<LessonWorld>();
+    w->writeRecords({"20701097000000000000", records[0], "30801097000000000000", records[1], "21001097000000000000",
+                     records[2]});
+    lesson = &w->open("Form13", "Form60");
+    EXPECT_EQ(w->module.exerciseCount, 3);
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(w->module.exerciseList[static_cast<std::size_t>(row)], records[row - 1]);
+    // The typing of the third row fills 虐's boxes.
+    w->f3();
+    w->type("03");
+    w->type(keys(2));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image10")), "p5b2虐2.bmp");
+}
+
+TEST_F(OneLessonG2a, YouChaOneLetterExercisesGoOnAtOnce) {
+    openLesson(lessons::form14);
+    EXPECT_EQ(c("Label1").caption(), "提示");
+    w->type(keys(0));
+    EXPECT_FALSE(c("Picture1").enabled());
+    EXPECT_FALSE(c("Image6").visible());
+    EXPECT_EQ(w->module.currentExercise, "02");
+    EXPECT_EQ(c("Label3", 1).caption(), "* (02)");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5n2子.bmp");
+    // With 孓's box dropped, typing 孑 leaves 孑 current: its next right key fills its box again.
+    drop("Image9", "Picture3");
+    w->type(keys(1));
+    EXPECT_EQ(w->module.currentExercise, "02");
+    EXPECT_EQ(w->module.codePosition, 1);
+    w->type(keys(1));
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"type.wav", "smc.wav", "tada.wav", "type.wav", "type.wav"}));
+    EXPECT_TRUE(c("Image9").visible()) << "the dropped tile still fills 聿's letter box";
+    drop("Image9", "Picture4");
+    EXPECT_FALSE(c("Picture4").enabled());
+}
+
+TEST_F(OneLessonG2a, ShangFenHintsAndDrops) {
+    openLesson(lessons::form15);
+    Control& hint = c("Label1");
+    EXPECT_EQ(hint.caption(), "提示");
+    EXPECT_FALSE(c("Label3").visible());
+    w->h.app.click(c("Command1"));
+    EXPECT_EQ(hint.font().size, 9.75) << "the general hint keeps the design size";
+    w->pressRight(*lesson, "Image27");
+    EXPECT_EQ(hint.caption(), withGlyphs("{FA64}斜上、斜下兩點或兩棟皆可，若晶格字母所代表之筆"));
+    EXPECT_EQ(c("Label3").caption(), "劃部多於一筆者，有勾和無勾視為一致，故能成到字的右邊。");
+    w->releaseRight(*lesson);
+    w->pressRight(*lesson, "Image28");
+    EXPECT_FALSE(c("Label3").visible()) << "a one-line hint leaves the second line hidden";
+    w->releaseRight(*lesson);
+    w->h.app.click(c("Command1"));
+    EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+    EXPECT_EQ(hint.font().size, 10);
+    // 戈's letter tile fills 並's letter box and stays for another; 並's completion hides its own.
+    drop("Image31", "Picture1");
+    EXPECT_TRUE(lesson->slotFilled("Picture1"));
+    drop("Image31", "Picture6");
+    drop("Image12", "Picture2");
+    drop("Image13", "Picture3");
+    drop("Image14", "Picture4");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_FALSE(c("Image11").visible());
+    EXPECT_TRUE(c("Image31").visible());
+    EXPECT_FALSE(lesson->slotFilled("Picture1"));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5e1並2.bmp");
+    // 為 completes on whichever box comes last, here its letter box.
+    drop("Image22", "Picture12");
+    drop("Image23", "Picture13");
+    drop("Image24", "Picture14");
+    drop("Image16", "Picture11");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    for (auto tile : {"Image21", "Image22", "Image23", "Image24"}) EXPECT_FALSE(c(tile).visible()) << tile;
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5e1為2.bmp");
+}
+
+TEST_F(OneLessonG2a, ShangFenOneLetterExercisesTyped) {
+    openLesson(lessons::form15);
+    w->f3();
+    w->type("07");
+    w->type(keys(6));
+    EXPECT_FALSE(c("Picture18").enabled());
+    EXPECT_FALSE(c("Image28").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image8")), "p5e1刀.bmp");
+    EXPECT_EQ(w->module.currentExercise, "08");
+    EXPECT_EQ(c("Label5", 7).caption(), "* (08)");
+    w->type(keys(7));
+    EXPECT_EQ(w->module.currentExercise, "09");
+    w->type(keys(8));
+    EXPECT_EQ(w->module.currentExercise, "09");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(sounds(), std::vector<std::string>(6, "type.wav"));
+    // Space and other keys in typing mode: the space sound only.
+    w->type(" A1");
+    EXPECT_EQ(sounds().back(), "rmp.wav");
+    EXPECT_TRUE(w->h.boxes.asked.empty());
+    w->type(keys(8).substr(1, 1));
+    EXPECT_EQ(w->lastMessage(), "輸入錯誤，請再試！");
+    EXPECT_EQ(w->h.boxes.asked.back().title, "錯誤");
+    EXPECT_EQ(w->module.codePosition, 1);
+}
+
+// Lessons without coordinates: the layout helper puts their controls where nothing else is.
+TEST(LessonLayoutsG2a, PlacedControlsStayInTheWindowAndClearOfTheOthers) {
+    auto unset = [](const Rect& r) { return r.width == 0 && r.height == 0; };
+    for (const LessonData* l : {&lessons::form13, &lessons::form14}) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({l}));
+        auto& f = w.open(l->form, "Form60");
+        std::vector<Control*> all, placed;
+        auto add = [&](Control& c, bool byHelper) {
+            all.push_back(&c);
+            if (byHelper) placed.push_back(&c);
+        };
+        for (auto& e : l->exercises) {
+            add(f.get(e.exampleImage), unset(e.exampleRect));
+            add(f.get(e.label.name, e.label.index), unset(e.labelRect));
+        }
+        for (auto& b : l->boxes) add(f.get(b.name), unset(b.rect));
+        for (auto& t : l->tiles) add(f.get(t.name), unset(t.rect));
+        for (auto& p : l->pictures) add(f.get(p.name), unset(p.rect));
+        for (auto& n : l->nameLabels) add(f.get(n.control.name, n.control.index), unset(n.rect));
+        add(f.get(l->title.control.name), unset(l->title.rect));
+        add(f.get(l->hintLabel.name), false);
+        add(f.get(l->hintButton), false);
+        EXPECT_FALSE(placed.empty()) << l->form;
+        for (Control* p : placed) {
+            Rect a = p->rect();
+            EXPECT_GT(a.width, 0) << l->form << " " << p->name();
+            EXPECT_GE(a.left, 0) << l->form << " " << p->name();
+            EXPECT_LE(a.left + a.width, l->clientWidth) << l->form << " " << p->name();
+            EXPECT_LE(a.top + a.height, l->clientHeight) << l->form << " " << p->name();
+            for (Control* o : all) {
+                if (o == p) continue;
+                Rect b = o->rect();
+                bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+                               b.top < a.top + a.height;
+                EXPECT_FALSE(overlap) << l->form << ": " << p->name() << p->index() << " and " << o->name() << o->index();
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,620 @@
+// The lessons of the second group's 分 letters and 上開 (Form16 to Form19): each played through by
+// typing, by dragging and mixed, then each lesson's own ways.
+#include <gtest/gtest.h>
+
+#include "keydrill/lessons/lessons.h"
+#include "lesson_world.h"
+#include "platform/big5.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::keydrill;
+using lx::testing::LessonWorld;
+
+namespace {
+
+constexpr Color teal = 0x808000, magenta = 0xFF00FF;
+
+struct LessonCase {
+    const LessonData* data;
+    const char* option;      // its option in the letter chooser Form60
+    const char* hintAtLoad;  // the hint line's caption after the load
+    const char* chosegroup;  // the caption of its group-choice menu
+};
+
+const LessonCase lessonsUnderTest[] = {
+    {&lessons::form16, "Option9", "", "組別選擇[&G]"},
+    {&lessons::form17, "Option10", "", "組別選擇[&G]"},
+    {&lessons::form18, "Option11", "", "組別選擇[&G]"},
+    {&lessons::form19, "Option12", "提示", "組別選擇[&S]"},
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class PlayedG2b : public ::testing::TestWithParam<LessonCase> {
+protected:
+    LessonWorld w;
+    LessonForm* lesson = nullptr;
+
+    const LessonData& d() const { return *GetParam().data; }
+    void SetUp() override {
+        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+        lesson = &w.open(d().form, "Form60");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
+    int number(std::size_t i) const { return d().firstExercise + static_cast<int>(i); }
+    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
+    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
+    void choose(std::size_t i) {
+        w.f3();
+        w.type(twoDigits(number(i)));
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i)));
+    }
+    void expectFinished(std::size_t i, bool byDrag) {
+        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
+            << ex(i).character;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
+    }
+    void expectEndedAtTheChooser() {
+        EXPECT_FALSE(lesson->isLoaded());
+        EXPECT_TRUE(w.h.app.form("Form60").isVisible());
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    long soundingBoxes() const {
+        return std::count_if(d().boxes.begin(), d().boxes.end(), [](const Box& b) { return b.sounds; });
+    }
+};
+
+TEST_P(PlayedG2b, OpensOnItsFirstExerciseWithEverythingInPlace) {
+    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
+    EXPECT_EQ(w.module.currentExercise, "01");
+    EXPECT_EQ(w.module.codePosition, 1);
+    EXPECT_EQ(w.module.numberEntryState, 0);
+    EXPECT_EQ(w.module.exerciseCount, static_cast<int>(d().exercises.size()));
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        Control& label = c(ex(i).label.name, ex(i).label.index);
+        EXPECT_EQ(label.caption(), (i == 0 ? "* (" : "(") + twoDigits(number(i)) + ")");
+        EXPECT_EQ(label.foreColor(), i == 0 ? magenta : teal);
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
+        EXPECT_EQ(c(ex(i).exampleImage).dragMode(), ex(i).exampleDraggable ? DragMode::Automatic : DragMode::Manual);
+    }
+    for (auto& t : d().tiles) {
+        EXPECT_TRUE(c(t.name).visible()) << t.name;
+        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
+    }
+    for (auto& p : d().pictures) {
+        EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
+        EXPECT_EQ(c(p.name).dragMode(), DragMode::Manual);
+    }
+    for (auto& b : d().boxes) EXPECT_TRUE(c(b.name).enabled()) << b.name;
+    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
+    Control& hint = c(d().hintLabel.name);
+    EXPECT_EQ(hint.caption(), GetParam().hintAtLoad);
+    EXPECT_EQ(hint.font().size, 9.75) << "the load leaves the hint font";
+    EXPECT_EQ(hint.foreColor(), 0x46A70Cu);
+    EXPECT_EQ(lesson->find("Label14"), nullptr) << "no second hint line";
+    std::vector<std::string> menus;
+    for (auto& m : lesson->menus()) menus.push_back(m->caption());
+    EXPECT_EQ(menus, (std::vector<std::string>{"字母選擇[&C]", GetParam().chosegroup, "完[&E]"}));
+}
+
+TEST_P(PlayedG2b, OpensFromItsLetterChooser) {
+    LessonWorld fresh;
+    fresh.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+    fresh.h.app.start("Form58");
+    Form& chooser = fresh.h.app.form("Form60");
+    fresh.h.app.dispatch([&] {
+        chooser.show();
+        fresh.h.app.form("Form58").hide();
+    });
+    fresh.h.app.click(chooser.get(GetParam().option));
+    fresh.h.app.click(chooser.get("Command1"));
+    EXPECT_TRUE(fresh.h.app.form(d().form).isVisible());
+    EXPECT_FALSE(chooser.isVisible());
+}
+
+TEST_P(PlayedG2b, TypedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i))) << "the next exercise becomes current";
+        ASSERT_EQ(w.module.codePosition, 1);
+        w.type(keys(i));
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, false);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "(" + twoDigits(number(i)) + ")");
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).foreColor(), teal);
+        EXPECT_EQ(c(ex(i + 1).label.name, ex(i + 1).label.index).caption(), "* (" + twoDigits(number(i + 1)) + ")");
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(sourceOf(box)).visible()) << "typing hides " << sourceOf(box);
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "type.wav"), soundingBoxes());
+    EXPECT_EQ(static_cast<long>(sounds.size()), soundingBoxes()) << "typing plays nothing else";
+}
+
+TEST_P(PlayedG2b, DraggedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, true);
+        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
+        EXPECT_EQ(w.module.currentExercise, "01") << "drops leave the typing alone";
+        EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(d().boxes.size()));
+}
+
+TEST_P(PlayedG2b, MixedTypingAndDroppingEndsAtItsChooser) {
+    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
+    // dropped, then the whole code typed.
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const auto& boxes = ex(i).boxes;
+        const std::size_t k = boxes.size();
+        const bool last = i + 1 == d().exercises.size();
+        if (i % 2 == 0) {
+            choose(i);
+            w.type(keys(i)[0]);
+            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+        } else if (k == 1) {
+            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
+        } else {
+            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+            choose(i);
+            w.type(keys(i));
+        }
+        if (last) break;
+        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
+    }
+    expectEndedAtTheChooser();
+}
+
+// The exercises taken backwards, each by number, its code typed: every one completes although
+// the next one is already filled, and the last key of the last exercise ends the lesson.
+TEST_P(PlayedG2b, TypedBackwardsByNumberEndsAtItsChooser) {
+    for (std::size_t i = d().exercises.size(); i-- > 0;) {
+        choose(i);
+        w.type(keys(i));
+        if (i == 0) break;
+        expectFinished(i, false);
+        EXPECT_EQ(w.module.currentExercise, twoDigits(number(i)));
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedG2b, MenusAndTheFrameLeaveForTheirWindowsAndTheLessonStartsAfresh) {
+    w.type(keys(0));
+    w.h.app.menuClick(*lesson, "chosechar");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form60").isVisible());
+    lesson = &w.open(d().form, "Form60");
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_TRUE(c(sourceOf(ex(0).boxes[0])).visible());
+    EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    w.h.app.menuClick(*lesson, "chosegroup");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
+    lesson = &w.open(d().form, "Form60");
+    w.h.app.closeByUser(*lesson);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form60").isVisible());
+    lesson = &w.open(d().form, "Form60");
+    w.h.app.menuClick(*lesson, "exit");
+    EXPECT_TRUE(w.h.app.ended());
+}
+
+TEST_P(PlayedG2b, HintsOfEveryLetterTileAndNoneOfThePieces) {
+    Control& hint = c(d().hintLabel.name);
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Letter) continue;
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
+        EXPECT_EQ(hint.font().size, 10);
+        w.releaseRight(*lesson);
+        EXPECT_EQ(hint.caption(), "");
+        EXPECT_EQ(hint.font().size, 10) << "the size stays";
+        EXPECT_EQ(lesson->hintClickCount(), 0);
+    }
+    w.h.app.click(c("Command1"));
+    w.h.app.click(c("Command1"));
+    EXPECT_EQ(hint.caption(), "");
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Piece) continue;
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), "") << "pieces have no hint: " << t.name;
+        w.releaseRight(*lesson);
+        EXPECT_EQ(lesson->hintClickCount(), 2) << t.name;
+    }
+}
+
+TEST_P(PlayedG2b, WrongDropsAndWrongLettersChangeNothing) {
+    // Each piece on a box that is not its own, and a letter on each piece box.
+    const Tile* letter = nullptr;
+    for (auto& t : d().tiles)
+        if (t.role == TileRole::Letter) letter = &t;
+    ASSERT_TRUE(letter);
+    for (auto& b : d().boxes) {
+        for (auto& t : d().tiles) {
+            if (b.accepts.contains(t.name)) continue;
+            if (t.role == TileRole::Letter && &t != letter) continue;
+            w.drop(*lesson, t.name, b.name);
+            ASSERT_TRUE(c(b.name).enabled()) << t.name << " on " << b.name;
+            EXPECT_EQ(c(b.name).picture(), nullptr);
+            EXPECT_EQ(w.soundNames().back(), "mer.wav");
+        }
+    }
+    // A letter that is not the code's: the message, and the same position still waits.
+    const std::string k = keys(0);
+    const char wrong = k[0] == 'z' ? 'y' : 'z';
+    w.type(wrong);
+    EXPECT_EQ(w.lastMessage(), "輸入錯誤，請再試！");
+    EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤");
+    EXPECT_EQ(w.module.codePosition, 1);
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    w.type(k[0]);
+    EXPECT_FALSE(c(ex(0).boxes[0]).enabled());
+    for (auto& b : d().boxes) {
+        if (b.name != ex(0).boxes[0]) {
+            EXPECT_TRUE(c(b.name).enabled()) << b.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupTwo, PlayedG2b, ::testing::ValuesIn(lessonsUnderTest),
+                         [](const auto& info) { return std::string(info.param.data->form); });
+
+// ---- number entry, lesson by lesson ----
+
+struct EntryCase {
+    const LessonData* lesson;
+    const char* keys;      // after F3
+    const char* current;   // currentExercise after the keys
+    int state;             // numberEntryState after the keys
+    const char* message;   // the last message, "" for none
+};
+
+const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
+const char* const first01 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
+
+const EntryCase entryCases[] = {
+    // 下分, 左分, 右分: "0" and then a key of the range; any other second key, "0" included,
+    // clears both digits.
+    {&lessons::form16, "05", "05", -1, ""},
+    {&lessons::form16, "03", "03", -1, ""},
+    {&lessons::form16, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
+    {&lessons::form16, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
+    {&lessons::form16, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
+    {&lessons::form16, "1", "00", 0, firstOnly0},
+    {&lessons::form16, "102", "02", -1, firstOnly0},
+    {&lessons::form16, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
+    {&lessons::form17, "04", "04", -1, ""},
+    {&lessons::form17, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form17, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form17, "00a", "00", 0, firstOnly0},
+    {&lessons::form17, "1", "00", 0, firstOnly0},
+    {&lessons::form18, "03", "03", -1, ""},
+    {&lessons::form18, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form18, "09", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form18, " ", "00", 0, firstOnly0},
+    // 上開: "0" or "1"; "00" waits for another second digit; above 10 or a non-digit clears both.
+    {&lessons::form19, "10", "10", -1, ""},
+    {&lessons::form19, "05", "05", -1, ""},
+    {&lessons::form19, "003", "03", -1, ""},
+    {&lessons::form19, "15", "00", 0, "輸入錯誤，請重新輸入 01 至 10 ！"},
+    {&lessons::form19, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 10 ！"},
+    {&lessons::form19, "0x3", "00", 0, first01},
+    {&lessons::form19, "2", "00", 0, first01},
+    {&lessons::form19, "1", "00", -1, ""},
+};
+
+TEST(LessonNumberEntryG2b, EachLessonsDigitsMessagesAndState) {
+    for (auto& tc : entryCases) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
+        auto& l = w.open(tc.lesson->form, "Form60");
+        w.f3();
+        for (auto& e : tc.lesson->exercises) {
+            Control& label = l.get(e.label.name, e.label.index);
+            ASSERT_EQ(label.foreColor(), teal);
+            ASSERT_EQ(label.caption(), "(" + twoDigits(e.label.index + 1) + ")");
+        }
+        w.type(tc.keys);
+        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
+        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
+        EXPECT_EQ(w.lastMessage(), tc.message) << what;
+        if (*tc.message) {
+            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
+            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
+        }
+        if (std::string(tc.current) != "00") {
+            const int n = std::stoi(tc.current);
+            EXPECT_EQ(w.module.codePosition, 1) << what;
+            for (auto& e : tc.lesson->exercises) {
+                Control& label = l.get(e.label.name, e.label.index);
+                const bool chosen = e.label.index == n - 1;
+                EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
+                EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
+            }
+        }
+    }
+}
+
+// With a code shorter than its exercise, typing falls into number entry with the state kept at
+// -1: the next key is taken as the second digit.
+TEST(LessonNumberEntryG2b, AfterTheCodeRunsOutTheNextDigitCompletesTheNumber) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t shortExercise;  // its code cut to one letter
+        const char* keys;           // after that letter
+        const char* current;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&lessons::form16, 3, "5", "05", ""},
+        {&lessons::form16, 3, "0", "00", "輸入錯誤，請重新輸入 01 至 05 ！"},
+        {&lessons::form17, 2, "4", "04", ""},
+        {&lessons::form18, 0, "2", "02", ""},
+        {&lessons::form19, 1, "3", "03", ""},
+        {&lessons::form19, 5, "0", "00", ""},  // "00": still choosing
+    };
+    for (auto& tc : cases) {
+        auto records = LessonWorld::recordsOf({tc.lesson});
+        records[tc.shortExercise].replace(8, 12, "000000000000");
+        LessonWorld w;
+        w.writeRecords(records);
+        w.open(tc.lesson->form, "Form60");
+        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
+        w.f3();
+        w.type(number);
+        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
+        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
+        w.type(tc.keys);
+        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form << " " << tc.keys;
+        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form << " " << tc.keys;
+    }
+}
+
+// ---- each lesson's own ways ----
+
+struct OneLessonG2b : ::testing::Test {
+    std::unique_ptr<LessonWorld> w;
+    LessonForm* lesson = nullptr;
+    const LessonData* d = nullptr;
+    void openLesson(const LessonData& data) {
+        d = &data;
+        w = std::make_unique<LessonWorld>();
+        w->writeRecords(LessonWorld::recordsOf({&data}));
+        lesson = &w->open(data.form, data.chooser);
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
+    std::vector<std::string> sounds() { return w->soundNames(); }
+    void choose(const char* number) {
+        w->f3();
+        w->type(number);
+    }
+};
+
+TEST_F(OneLessonG2b, XiaFenExampleOfZhiCanBeDraggedButNoBoxTakesIt) {
+    openLesson(lessons::form16);
+    EXPECT_EQ(c("Label2").caption(), "下分");
+    w->h.app.drag(c("Image6"), &c("Picture7"));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture7")), "cross.bmp");
+    w->h.app.mouseUp(*lesson, nullptr, buttons::Left, 0, 0, 0);
+    w->drop(*lesson, "Image6", "Picture1");
+    EXPECT_EQ(sounds().back(), "mer.wav");
+    EXPECT_TRUE(c("Picture1").enabled());
+    EXPECT_EQ(c("Picture1").picture(), nullptr);
+    EXPECT_EQ(c("Image2").dragMode(), DragMode::Manual) << "the other examples stay put";
+}
+
+TEST_F(OneLessonG2b, XiaFenOneBoxDropHidesTheBoxsOwnLetter) {
+    openLesson(lessons::form16);
+    w->drop(*lesson, "Image13", "Picture1");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image7").visible());
+    EXPECT_TRUE(c("Image13").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5c1人.bmp") << "人 has no completed picture";
+    EXPECT_EQ(w->module.currentExercise, "01");
+    // Typing 人 is then refused nothing: its key refills the box and moves on.
+    w->type(keys(0));
+    EXPECT_EQ(w->module.currentExercise, "02");
+}
+
+TEST_F(OneLessonG2b, XiaFenPieceOfZhiGoesInWithoutASound) {
+    openLesson(lessons::form16);
+    choose("05");
+    const std::string k = keys(4);
+    w->type(k[0]);
+    EXPECT_FALSE(c("Picture6").enabled());
+    EXPECT_FALSE(c("Image12").visible());
+    EXPECT_TRUE(sounds().empty());
+    w->type(k[1]);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"type.wav"}));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5c1只2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "05") << "the last exercise stays";
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(c("Label3", 4).caption(), "(05)");
+}
+
+TEST_F(OneLessonG2b, ZuoFenDragAndTypingShowTheirOwnCompletedPictures) {
+    openLesson(lessons::form17);
+    EXPECT_EQ(c("Label2").caption(), "左分");
+    w->drop(*lesson, "Image13", "Picture1");
+    w->drop(*lesson, "Image7", "Picture2");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5S1冰2.bmp");
+    EXPECT_FALSE(c("Image6").visible());
+    EXPECT_TRUE(c("Image13").visible());
+    choose("03");
+    w->type(keys(2));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image4")), "p5s1水2.bmp");
+    // 水's piece at position 2 makes no sound.
+    auto s = sounds();
+    EXPECT_EQ(std::vector<std::string>(s.end() - 2, s.end()), (std::vector<std::string>{"type.wav", "type.wav"}));
+    EXPECT_EQ(std::count(s.begin(), s.end(), "type.wav"), 2);
+    EXPECT_EQ(w->module.currentExercise, "04");
+}
+
+TEST_F(OneLessonG2b, ZuoFenErCompletesOnItsOneBoxAndHidesItsOwnLetter) {
+    openLesson(lessons::form17);
+    w->drop(*lesson, "Image6", "Picture3");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image8").visible());
+    EXPECT_TRUE(c("Image6").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5s1二.bmp");
+    // 冰 typed now: its completion does not make 二 current, as 二's box is filled.
+    w->type(keys(0));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5s1冰2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "01");
+    EXPECT_EQ(w->module.codePosition, 2);
+    EXPECT_EQ(c("Label3", 0).caption(), "(01)");
+    EXPECT_EQ(c("Label3", 1).caption(), "(02)");
+}
+
+TEST_F(OneLessonG2b, YouFenHintColumnIsLeftAsDesignedAndTwoOpeningsAreSilent) {
+    openLesson(lessons::form18);
+    EXPECT_EQ(c("Label2").caption(), "右分");
+    EXPECT_EQ(c("Label1").caption(), "");
+    EXPECT_EQ(c("Label1").rect(), (Rect{120, 1500, 285, 4815}));
+    choose("03");
+    w->type(keys(2));
+    choose("04");
+    w->type(keys(3));
+    auto s = sounds();
+    EXPECT_EQ(s, (std::vector<std::string>{"type.wav", "type.wav", "type.wav"})) << "千's letter and 水's piece are silent";
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5f1水2.bmp");
+}
+
+TEST_F(OneLessonG2b, YouFenAnyLetterFillsALetterBoxButTheCompletionHidesTheExercisesOwn) {
+    openLesson(lessons::form18);
+    for (auto [tile, box] : {std::pair{"Image6", "Picture1"}, {"Image7", "Picture2"}, {"Image8", "Picture3"},
+                             {"Image16", "Picture4"}})
+        w->drop(*lesson, tile, box);
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5f1函2.bmp");
+    for (auto t : {"Image6", "Image7", "Image8", "Image9"}) EXPECT_FALSE(c(t).visible()) << t;
+    EXPECT_TRUE(c("Image16").visible());
+    w->drop(*lesson, "Image16", "Picture6");
+    w->drop(*lesson, "Image16", "Picture7");
+    EXPECT_FALSE(c("Picture6").enabled());
+    EXPECT_FALSE(c("Picture7").enabled());
+    const auto s = sounds();
+    EXPECT_EQ(std::count(s.begin(), s.end(), "tada.wav"), 1);
+}
+
+TEST_F(OneLessonG2b, ShangKaiNumbersItsControlsInAnotherOrderThanItsExercises) {
+    openLesson(lessons::form19);
+    EXPECT_EQ(c("Label2").caption(), "上開");
+    // 條 typed makes 興 current, whose boxes are Picture20 to Picture24.
+    choose("05");
+    w->type(keys(4));
+    EXPECT_EQ(w->module.currentExercise, "06");
+    EXPECT_EQ(c("Label3", 5).caption(), "* (06)");
+    const std::string k = keys(5);
+    ASSERT_EQ(k.size(), 5u);
+    w->type(k.substr(0, 4));
+    EXPECT_EQ(w->module.codePosition, 5);
+    EXPECT_TRUE(c("Picture24").enabled());
+    w->type(k[4]);
+    EXPECT_EQ(c("Picture24").picture(), c("Image35").picture());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image9")), "p5i1興2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "07");
+    // A drop into 豹's boxes keeps it from becoming current after 令.
+    w->drop(*lesson, "Image43", "Picture32");
+    choose("09");
+    w->type(keys(8));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5i1令2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "09");
+    EXPECT_EQ(w->module.codePosition, 2);
+    EXPECT_EQ(c("Label3", 9).caption(), "(10)");
+}
+
+TEST_F(OneLessonG2b, ShangKaiGroupMenuAnswersAltSAndItsHintReadsTiShiAtLoad) {
+    openLesson(lessons::form19);
+    EXPECT_EQ(c("Label1").caption(), "提示");
+    w->h.app.click(c("Command1"));
+    EXPECT_EQ(c("Label1").caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+    EXPECT_EQ(c("Label1").font().size, 9.75);
+    w->h.app.typeKey('S', 0, shiftbits::Alt);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w->h.app.form("Form58").isVisible());
+}
+
+TEST_F(OneLessonG2b, ShangKaiLastExerciseGoesBackToItsFirstPosition) {
+    openLesson(lessons::form19);
+    choose("10");
+    w->type(keys(9));
+    EXPECT_EQ(w->module.currentExercise, "10");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(c("Label3", 9).caption(), "(10)");
+    EXPECT_EQ(c("Label3", 9).foreColor(), teal);
+    EXPECT_TRUE(lesson->isLoaded());
+    // Its code again refills its boxes and completes it again.
+    w->type(keys(9));
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_TRUE(w->h.boxes.asked.empty()) << w->lastMessage();
+}
+
+// The lessons whose controls the layout helper places: in the window, clear of each other; 上開
+// in two rows of six and four.
+TEST(LessonLayoutsG2b, PlacedControlsStayInTheWindowAndClearOfTheOthers) {
+    auto unset = [](const Rect& r) { return r.width == 0 && r.height == 0; };
+    for (const LessonData* l : {&lessons::form17, &lessons::form19}) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({l}));
+        auto& f = w.open(l->form, l->chooser);
+        std::vector<Control*> all, placed;
+        auto add = [&](Control& c, bool byHelper) {
+            all.push_back(&c);
+            if (byHelper) placed.push_back(&c);
+        };
+        for (auto& e : l->exercises) {
+            add(f.get(e.exampleImage), unset(e.exampleRect));
+            add(f.get(e.label.name, e.label.index), unset(e.labelRect));
+        }
+        for (auto& b : l->boxes) add(f.get(b.name), unset(b.rect));
+        for (auto& t : l->tiles) add(f.get(t.name), unset(t.rect));
+        for (auto& p : l->pictures) add(f.get(p.name), unset(p.rect));
+        for (auto& n : l->nameLabels) add(f.get(n.control.name, n.control.index), unset(n.rect));
+        add(f.get(l->title.control.name), unset(l->title.rect));
+        add(f.get(l->hintLabel.name), false);
+        add(f.get(l->hintButton), false);
+        EXPECT_FALSE(placed.empty()) << l->form;
+        for (Control* p : placed) {
+            Rect a = p->rect();
+            EXPECT_GT(a.width, 0) << l->form << " " << p->name();
+            EXPECT_GE(a.left, 0) << l->form << " " << p->name();
+            EXPECT_LE(a.left + a.width, l->clientWidth) << l->form << " " << p->name();
+            EXPECT_LE(a.top + a.height, l->clientHeight) << l->form << " " << p->name();
+            for (Control* o : all) {
+                if (o == p) continue;
+                Rect b = o->rect();
+                bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+                               b.top < a.top + a.height;
+                EXPECT_FALSE(overlap) << l->form << ": " << p->name() << p->index() << " and " << o->name() << o->index();
+            }
+        }
+    }
+    LessonWorld w;
+    w.writeRecords(LessonWorld::recordsOf({&lessons::form19}));
+    auto& f = w.open("Form19", "Form60");
+    const int firstTop = f.get("Image2").rect().top;
+    for (auto [image, firstRow] : {std::pair{"Image2", true}, {"Image3", true}, {"Image4", true}, {"Image5", true},
+                                   {"Image6", true}, {"Image9", true}, {"Image8", false}, {"Image10", false},
+                                   {"Image7", false}, {"Image11", false}})
+        EXPECT_EQ(f.get(image).rect().top == firstTop, firstRow) << image;
+    EXPECT_LT(f.get("Image6").rect().left, f.get("Image9").rect().left) << "興 after 條";
+    EXPECT_LT(f.get("Image8").rect().left, f.get("Image10").rect().left) << "卻 鼻 令 豹";
+    EXPECT_LT(f.get("Image10").rect().left, f.get("Image7").rect().left);
+    EXPECT_LT(f.get("Image7").rect().left, f.get("Image11").rect().left);
+}
+
+}  // namespace

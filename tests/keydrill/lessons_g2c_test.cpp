@@ -1,0 +1,602 @@
+// The lessons of 下開, 左開, 右開 and 上山 (Form20 to Form23): each played through by typing, by
+// dragging and mixed, its number entry, then each lesson's own ways.
+#include <gtest/gtest.h>
+
+#include "keydrill/lessons/lessons.h"
+#include "lesson_world.h"
+#include "platform/big5.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::keydrill;
+using lx::testing::LessonWorld;
+
+namespace {
+
+constexpr Color teal = 0x808000, magenta = 0xFF00FF;
+
+struct LessonCase {
+    const LessonData* data;
+    const char* option;       // its option in the letter chooser of the second group
+    const char* hintAtLoad;   // the hint column's caption once loaded
+};
+
+const LessonCase lessonsUnderTest[] = {
+    {&lessons::form20, "Option13", ""},
+    {&lessons::form21, "Option14", "提示"},
+    {&lessons::form22, "Option15", ""},
+    {&lessons::form23, "Option16", ""},
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class PlayedG2c : public ::testing::TestWithParam<LessonCase> {
+protected:
+    LessonWorld w;
+    LessonForm* lesson = nullptr;
+
+    const LessonData& d() const { return *GetParam().data; }
+    void SetUp() override {
+        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+        lesson = &w.open(d().form, "Form60");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
+    int number(std::size_t i) const { return d().firstExercise + static_cast<int>(i); }
+    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
+    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
+    void choose(std::size_t i) {
+        w.f3();
+        w.type(twoDigits(number(i)));
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i)));
+    }
+    void expectFinished(std::size_t i, bool byDrag) {
+        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
+            << ex(i).character;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
+    }
+    void expectEndedAtTheChooser() {
+        EXPECT_FALSE(lesson->isLoaded());
+        EXPECT_TRUE(w.h.app.form("Form60").isVisible());
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    std::size_t boxCount() const { return d().boxes.size(); }
+};
+
+TEST_P(PlayedG2c, OpensOnItsFirstExerciseWithEverythingInPlace) {
+    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
+    EXPECT_EQ(lesson->windowState(), WindowState::Maximized);
+    EXPECT_EQ(w.module.currentExercise, "01");
+    EXPECT_EQ(w.module.numberEntryState, 0);
+    EXPECT_EQ(w.module.exerciseCount, static_cast<int>(d().exercises.size()));
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        Control& label = c(ex(i).label.name, ex(i).label.index);
+        EXPECT_EQ(label.caption(), (i == 0 ? "* (" : "(") + twoDigits(number(i)) + ")");
+        EXPECT_EQ(label.foreColor(), i == 0 ? magenta : teal);
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
+    }
+    for (auto& t : d().tiles) {
+        EXPECT_TRUE(c(t.name).visible()) << t.name;
+        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
+    }
+    for (auto& p : d().pictures) EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
+    for (auto& b : d().boxes) EXPECT_TRUE(c(b.name).enabled()) << b.name;
+    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
+    EXPECT_EQ(c("Label1").caption(), GetParam().hintAtLoad);
+    EXPECT_EQ(c("Label1").font().size, 9.75) << "the hint keeps its design size until the first letter hint";
+    EXPECT_EQ(lesson->find("Label13"), nullptr) << "one hint column only";
+    std::vector<std::string> menus;
+    for (auto& m : lesson->menus()) menus.push_back(m->caption());
+    EXPECT_EQ(menus, (std::vector<std::string>{"字母選擇[&C]", "組別選擇[&G]", "完[&E]"}));
+}
+
+TEST_P(PlayedG2c, OpensFromItsLetterChooser) {
+    LessonWorld fresh;
+    fresh.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+    fresh.h.app.start("Form58");
+    Form& chooser = fresh.h.app.form("Form60");
+    fresh.h.app.dispatch([&] {
+        chooser.show();
+        fresh.h.app.form("Form58").hide();
+    });
+    fresh.h.app.click(chooser.get(GetParam().option));
+    fresh.h.app.click(chooser.get("Command1"));
+    EXPECT_TRUE(fresh.h.app.form(d().form).isVisible());
+    EXPECT_FALSE(chooser.isVisible());
+}
+
+TEST_P(PlayedG2c, TypedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i))) << "the next exercise becomes current";
+        w.type(keys(i));
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, false);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "(" + twoDigits(number(i)) + ")");
+        for (auto box : ex(i).boxes) {
+            const Box* b = findBox(d(), box);
+            EXPECT_EQ(c(box).picture(), c(b->source).picture()) << box;
+        }
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(sounds.size(), boxCount());
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "type.wav"), static_cast<long>(boxCount()));
+}
+
+TEST_P(PlayedG2c, DraggedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, true);
+        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(lesson->slotFilled(box)) << "flags cleared on completion: " << box;
+        EXPECT_EQ(w.module.currentExercise, "01") << "drops leave the typing alone";
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(boxCount()));
+}
+
+TEST_P(PlayedG2c, MixedTypingAndDroppingEndsAtItsChooser) {
+    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
+    // dropped, then the whole code typed.
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const auto& boxes = ex(i).boxes;
+        const std::size_t k = boxes.size();
+        const bool last = i + 1 == d().exercises.size();
+        if (i % 2 == 0) {
+            choose(i);
+            w.type(keys(i)[0]);
+            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+        } else if (k == 1) {
+            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
+        } else {
+            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+            choose(i);
+            w.type(keys(i));
+        }
+        if (last) break;
+        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedG2c, MenusAndTheFrameLeaveAndTheLessonStartsAfresh) {
+    w.type(keys(0));
+    w.h.app.click(c("Command1"));
+    w.h.app.menuClick(*lesson, "chosechar");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form60").isVisible());
+    lesson = &w.open(d().form, "Form60");
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_TRUE(c(sourceOf(ex(0).boxes[0])).visible());
+    EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    EXPECT_EQ(c("Label1").caption(), GetParam().hintAtLoad);
+    EXPECT_EQ(lesson->hintClickCount(), 0);
+    w.h.app.menuClick(*lesson, "chosegroup");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
+    lesson = &w.open(d().form, "Form60");
+    w.h.app.closeByUser(*lesson);
+    EXPECT_TRUE(w.h.app.form("Form60").isVisible()) << "closed through its frame, the lesson shows its chooser";
+    lesson = &w.open(d().form, "Form60");
+    w.h.app.menuClick(*lesson, "exit");
+    EXPECT_TRUE(w.h.app.ended());
+}
+
+TEST_P(PlayedG2c, HintsOfEveryLetterTile) {
+    Control& hint = c("Label1");
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Letter) continue;
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
+        EXPECT_EQ(hint.font().size, 10);
+        EXPECT_EQ(lesson->hintClickCount(), 0);
+        w.releaseRight(*lesson);
+        EXPECT_EQ(hint.caption(), "");
+    }
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Piece) continue;
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), "") << "pieces have no hint: " << t.name;
+        w.releaseRight(*lesson);
+    }
+    // The count wraps after 999: the 1000th click clears, the 1001st shows again.
+    for (int k = 0; k < 999; ++k) w.h.app.click(c("Command1"));
+    EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+    w.h.app.click(c("Command1"));
+    EXPECT_EQ(lesson->hintClickCount(), 0);
+    EXPECT_EQ(hint.caption(), "");
+    w.h.app.click(c("Command1"));
+    EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+}
+
+TEST_P(PlayedG2c, PieceBoxesTakeOnlyTheirOwnPieceAndLetterBoxesEveryLetterTile) {
+    std::vector<std::string> letters;
+    for (auto& t : d().tiles)
+        if (t.role == TileRole::Letter) letters.emplace_back(t.name);
+    for (auto& b : d().boxes) {
+        const bool letterBox = findTile(d(), b.source)->role == TileRole::Letter;
+        for (auto& t : d().tiles) {
+            const bool fits = letterBox ? t.role == TileRole::Letter : t.name == b.accepts[0];
+            EXPECT_EQ(b.accepts.contains(t.name), fits) << b.name << " " << t.name;
+        }
+        // A piece refused: the box stays empty and open, its flag unset.
+        if (!letterBox) {
+            w.drop(*lesson, letters.back(), b.name);
+            EXPECT_TRUE(c(b.name).enabled()) << b.name;
+            EXPECT_EQ(LessonWorld::pictureFile(c(b.name)), "") << b.name;
+            EXPECT_FALSE(lesson->slotFilled(b.name));
+            EXPECT_EQ(w.soundNames().back(), "mer.wav");
+        }
+    }
+    // A letter tile stays where it is and fills every letter box in turn.
+    for (auto& b : d().boxes)
+        if (findTile(d(), b.source)->role == TileRole::Letter) w.drop(*lesson, letters.back(), b.name);
+    for (auto& b : d().boxes) {
+        if (findTile(d(), b.source)->role == TileRole::Letter) {
+            EXPECT_FALSE(c(b.name).enabled()) << b.name;
+        }
+    }
+    EXPECT_TRUE(lesson->isLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupTwo, PlayedG2c, ::testing::ValuesIn(lessonsUnderTest),
+                         [](const auto& info) { return std::string(info.param.data->form); });
+
+// ---- number entry, lesson by lesson ----
+
+struct EntryCase {
+    const LessonData* lesson;
+    const char* keys;      // after F3
+    const char* current;   // currentExercise after the keys
+    int state;             // numberEntryState after the keys
+    const char* message;   // the last message, "" for none
+    const char* title;     // its title
+};
+
+const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
+
+const EntryCase entryCases[] = {
+    // 下開: the first-digit message alone has no title of its own.
+    {&lessons::form20, "06", "06", -1, "", ""},
+    {&lessons::form20, "01", "01", -1, "", ""},
+    {&lessons::form20, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！", "錯誤"},
+    {&lessons::form20, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！", "錯誤"},
+    {&lessons::form20, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！", "錯誤"},
+    {&lessons::form20, "1", "00", 0, firstOnly0, "keydrill"},
+    {&lessons::form20, "a", "00", 0, firstOnly0, "keydrill"},
+    {&lessons::form20, "104", "04", -1, firstOnly0, "keydrill"},
+    {&lessons::form21, "07", "07", -1, "", ""},
+    {&lessons::form21, "08", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！", "錯誤"},
+    {&lessons::form21, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！", "錯誤"},
+    {&lessons::form21, "1", "00", 0, firstOnly0, "錯誤"},
+    {&lessons::form21, " ", "00", 0, firstOnly0, "錯誤"},
+    {&lessons::form21, "0803", "03", -1, "輸入錯誤，請重新輸入 01 至 07 ！", "錯誤"},
+    {&lessons::form22, "05", "05", -1, "", ""},
+    {&lessons::form22, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！", "錯誤"},
+    {&lessons::form22, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！", "錯誤"},
+    {&lessons::form22, "1", "00", 0, firstOnly0, "錯誤"},
+    {&lessons::form23, "03", "03", -1, "", ""},
+    {&lessons::form23, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！", "錯誤"},
+    {&lessons::form23, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！", "錯誤"},
+    {&lessons::form23, "1", "00", 0, firstOnly0, "錯誤"},
+};
+
+TEST(LessonNumberEntryG2c, EachLessonsDigitsMessagesAndState) {
+    for (auto& tc : entryCases) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
+        auto& l = w.open(tc.lesson->form, "Form60");
+        w.f3();
+        w.type(tc.keys);
+        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
+        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
+        EXPECT_EQ(w.module.codePosition, 1) << what;
+        EXPECT_EQ(w.lastMessage(), tc.message) << what;
+        if (*tc.message) {
+            EXPECT_EQ(w.h.boxes.asked.back().title, tc.title) << what;
+            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
+        }
+        for (auto& e : tc.lesson->exercises) {
+            Control& label = l.get(e.label.name, e.label.index);
+            const bool chosen = std::string(tc.current) != "00" && e.label.index == std::stoi(tc.current) - 1;
+            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
+            EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
+        }
+    }
+}
+
+// With a code shorter than its exercise, typing falls into number entry with the state an
+// accepted number left: the next key counts as the second digit after the kept "0".
+TEST(LessonNumberEntryG2c, AfterTheCodeRunsOutTheNextKeyIsTheSecondDigit) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t shortExercise;  // its code cut to one letter
+        const char* keys;           // after that letter
+        const char* current;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&lessons::form20, 4, "2", "02", ""},
+        {&lessons::form21, 6, "3", "03", ""},
+        {&lessons::form22, 2, "5", "05", ""},
+        {&lessons::form23, 1, "3", "03", ""},
+        {&lessons::form23, 1, "0", "00", "輸入錯誤，請重新輸入 01 至 05 ！"},
+    };
+    for (auto& tc : cases) {
+        auto records = LessonWorld::recordsOf({tc.lesson});
+        records[tc.shortExercise].replace(8, 12, "000000000000");
+        LessonWorld w;
+        w.writeRecords(records);
+        auto& l = w.open(tc.lesson->form, "Form60");
+        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
+        w.f3();
+        w.type(number);
+        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
+        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
+        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
+        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest is left for dragging";
+        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
+        w.type(tc.keys);
+        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
+        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
+    }
+}
+
+// ---- typing, as every one of these lessons does it ----
+
+TEST(LessonTypingG2c, WrongLettersSpaceAndOtherKeys) {
+    for (const LessonData* d : {&lessons::form20, &lessons::form21, &lessons::form22, &lessons::form23}) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({d}));
+        auto& l = w.open(d->form, "Form60");
+        const std::string k = exerciseKeys(*d, 1);
+        w.f3();
+        w.type("02");
+        w.type(k[0]);
+        w.type(k[1] == 'z' ? 'a' : 'z');  // no code here has a z second
+        EXPECT_EQ(w.lastMessage(), "輸入錯誤，請再試！") << d->form;
+        EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤");
+        EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical);
+        EXPECT_EQ(w.module.codePosition, 2) << d->form;
+        EXPECT_TRUE(l.get(d->exercises[1].boxes[1]).enabled());
+        const auto asked = w.h.boxes.asked.size();
+        w.type(" ");
+        w.type(std::string(1, static_cast<char>(std::toupper(k[1]))) + "7");
+        EXPECT_EQ(w.h.boxes.asked.size(), asked) << "capitals, digits and Space say nothing while typing";
+        EXPECT_EQ(w.soundNames().back(), "rmp.wav");
+        EXPECT_EQ(w.module.codePosition, 2);
+        w.type(k.substr(1));
+        EXPECT_EQ(LessonWorld::pictureFile(l.get(d->exercises[1].exampleImage)), std::string(d->exercises[1].completedByTyping));
+        EXPECT_EQ(w.module.currentExercise, "03") << d->form;
+    }
+}
+
+// The last exercise typed leaves it current at its first position; the lesson stays while boxes
+// are open.
+TEST(LessonTypingG2c, LastExerciseTypedGoesBackToItsFirstPosition) {
+    for (const LessonData* d : {&lessons::form20, &lessons::form21, &lessons::form22, &lessons::form23}) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({d}));
+        auto& l = w.open(d->form, "Form60");
+        const std::size_t last = d->exercises.size() - 1;
+        w.f3();
+        w.type(twoDigits(static_cast<int>(last) + 1));
+        w.type(exerciseKeys(*d, last));
+        EXPECT_EQ(w.module.currentExercise, twoDigits(static_cast<int>(last) + 1)) << d->form;
+        EXPECT_EQ(w.module.codePosition, 1) << d->form;
+        EXPECT_TRUE(l.isLoaded());
+        const Exercise& e = d->exercises[last];
+        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "(" + twoDigits(static_cast<int>(last) + 1) + ")");
+        EXPECT_EQ(l.get(e.label.name, e.label.index).foreColor(), teal);
+    }
+}
+
+// A finished exercise whose next one has a dropped box stays current on its last position; a
+// right letter there fills its box again and finishes it again.
+TEST(LessonTypingG2c, NextExerciseBegunByDropStaysBehind) {
+    for (const LessonData* d : {&lessons::form20, &lessons::form21, &lessons::form22, &lessons::form23}) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({d}));
+        auto& l = w.open(d->form, "Form60");
+        const Exercise& next = d->exercises[1];
+        const std::string box(next.boxes[next.boxes.size() - 1]);
+        w.drop(l, findBox(*d, box)->source, box);
+        const std::string k = exerciseKeys(*d, 0);
+        w.type(k);
+        EXPECT_EQ(w.module.currentExercise, "01") << d->form;
+        EXPECT_EQ(w.module.codePosition, static_cast<int>(k.size())) << d->form;
+        EXPECT_EQ(l.get(d->exercises[0].label.name, 0).caption(), "(01)");
+        w.type(k.back());
+        EXPECT_EQ(w.soundNames().back(), "type.wav");
+        EXPECT_EQ(w.module.currentExercise, "01");
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+}
+
+// ---- each lesson's own ways ----
+
+struct OneLessonG2c : ::testing::Test {
+    std::unique_ptr<LessonWorld> w;
+    LessonForm* lesson = nullptr;
+    const LessonData* d = nullptr;
+    void openLesson(const LessonData& data) {
+        d = &data;
+        w = std::make_unique<LessonWorld>();
+        w->writeRecords(LessonWorld::recordsOf({&data}));
+        lesson = &w->open(data.form, "Form60");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
+    std::vector<std::string> sounds() { return w->soundNames(); }
+};
+
+TEST_F(OneLessonG2c, XiaKaiPieceOfCiFeedsTwoBoxes) {
+    openLesson(lessons::form20);
+    EXPECT_EQ(keys(5).size(), 4u);
+    w->f3();
+    w->type("06");
+    w->type(keys(5).substr(0, 2));
+    EXPECT_EQ(c("Picture16").picture(), c("Image23").picture());
+    EXPECT_TRUE(c("Image23").visible()) << "the piece stays for the next box";
+    EXPECT_FALSE(c("Image22").visible());
+    w->type(keys(5)[2]);
+    EXPECT_EQ(c("Picture17").picture(), c("Image23").picture());
+    EXPECT_FALSE(c("Image23").visible());
+    // By drag the same piece fills both boxes and goes only when 慈 is complete.
+    openLesson(lessons::form20);
+    w->drop(*lesson, "Image23", "Picture16");
+    w->drop(*lesson, "Image23", "Picture17");
+    w->drop(*lesson, "Image24", "Picture17");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "smc.wav"})) << "a filled box takes no drop";
+    EXPECT_TRUE(c("Image23").visible());
+    w->drop(*lesson, "Image24", "Picture18");
+    w->drop(*lesson, "Image10", "Picture15");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5m1慈2.bmp");
+    EXPECT_FALSE(c("Image23").visible());
+    EXPECT_FALSE(c("Image22").visible());
+    EXPECT_TRUE(c("Image10").visible()) << "元's letter tile is not 慈's";
+}
+
+TEST_F(OneLessonG2c, XiaKaiGuangHintCarriesTheInputMethodsGlyph) {
+    openLesson(lessons::form20);
+    w->pressRight(*lesson, "Image17");
+    EXPECT_EQ(c("Label1").caption(), "用伸離點分離延伸作撇，而本形作\uE32A而成︵儿︶。");
+    w->releaseRight(*lesson);
+    EXPECT_EQ(c("Label1").caption(), "");
+    EXPECT_EQ(c("Label4").caption(), " 第二組字母【下開】﹕");
+    EXPECT_EQ(c("Label2").caption(), "下開");
+}
+
+// 下開 leaves its examples to the layout helper: 元 豆 並 光 in the first row, 軋 慈 below.
+TEST_F(OneLessonG2c, XiaKaiExamplesStandFourAboveTwo) {
+    openLesson(lessons::form20);
+    const int top = c("Image2").rect().top;
+    for (const char* e : {"Image3", "Image4", "Image5"}) EXPECT_EQ(c(e).rect().top, top) << e;
+    EXPECT_GT(c("Image6").rect().top, c("Picture3").rect().top);
+    EXPECT_EQ(c("Image6").rect().top, c("Image7").rect().top);
+    std::vector<Control*> all;
+    for (auto& e : d->exercises) {
+        all.push_back(&c(e.exampleImage));
+        all.push_back(&c(e.label.name, e.label.index));
+    }
+    for (auto& b : d->boxes) all.push_back(&c(b.name));
+    for (auto& t : d->tiles) all.push_back(&c(t.name));
+    all.push_back(&c("Image1"));
+    all.push_back(&c("Label2"));
+    all.push_back(&c("Label4"));
+    all.push_back(&c("Label1"));
+    all.push_back(&c("Command1"));
+    for (Control* p : all) {
+        Rect a = p->rect();
+        EXPECT_GT(a.width, 0) << p->name();
+        EXPECT_GE(a.left, 0) << p->name();
+        EXPECT_LE(a.left + a.width, d->clientWidth) << p->name();
+        EXPECT_LE(a.top + a.height, d->clientHeight) << p->name();
+        for (Control* o : all) {
+            if (o == p) continue;
+            Rect b = o->rect();
+            bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+                           b.top < a.top + a.height;
+            EXPECT_FALSE(overlap) << p->name() << p->index() << " and " << o->name() << o->index();
+        }
+    }
+}
+
+TEST_F(OneLessonG2c, ZuoKaiHintColumnReadsTiShiUntilTheFirstHint) {
+    openLesson(lessons::form21);
+    EXPECT_EQ(c("Label1").caption(), "提示");
+    w->h.app.click(c("Command1"));
+    EXPECT_EQ(c("Label1").caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+    w->h.app.click(c("Command1"));
+    EXPECT_EQ(c("Label1").caption(), "");
+    w->pressRight(*lesson, "Image16");  // the letter's shape in 竺 is a piece: no hint
+    EXPECT_EQ(c("Label1").caption(), "");
+    w->releaseRight(*lesson);
+}
+
+TEST_F(OneLessonG2c, ZuoKaiZhuTakesLettersFirstAndItsOwnPieceSecond) {
+    openLesson(lessons::form21);
+    w->drop(*lesson, "Image9", "Picture8");   // a letter tile on the box of 竺's piece j1
+    w->drop(*lesson, "Image16", "Picture7");  // that piece on the letter box
+    w->drop(*lesson, "Image11", "Picture5");  // 北's piece on 兆's
+    EXPECT_EQ(sounds(), (std::vector<std::string>(3, "mer.wav")));
+    for (const char* b : {"Picture5", "Picture7", "Picture8"}) EXPECT_TRUE(c(b).enabled()) << b;
+    w->drop(*lesson, "Image26", "Picture7");
+    w->drop(*lesson, "Image16", "Picture8");
+    EXPECT_EQ(sounds().back(), "smc.wav") << "two of three boxes complete nothing";
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5j1竺.bmp");
+    w->drop(*lesson, "Image17", "Picture9");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5j1竺2.bmp");
+    for (const char* t : {"Image15", "Image16", "Image17"}) EXPECT_FALSE(c(t).visible()) << t;
+    EXPECT_TRUE(c("Image26").visible());
+}
+
+TEST_F(OneLessonG2c, YouKaiLetterShapeInJiaIsAPieceOfItsOwnBox) {
+    openLesson(lessons::form22);
+    w->drop(*lesson, "Image20", "Picture12");  // the letter's shape in 假 on a letter box
+    w->drop(*lesson, "Image18", "Picture14");  // a letter tile on that shape's box
+    w->drop(*lesson, "Image13", "Picture2");   // 發's j1 on 北's j1 box
+    EXPECT_EQ(sounds(), (std::vector<std::string>(3, "mer.wav")));
+    w->drop(*lesson, "Image20", "Picture14");
+    EXPECT_FALSE(c("Picture14").enabled());
+    w->pressRight(*lesson, "Image20");
+    EXPECT_EQ(c("Label1").caption(), "");
+    w->releaseRight(*lesson);
+    // 假 completed with 北's letter tile: its own five tiles go, 北's stays.
+    w->drop(*lesson, "Image17", "Picture11");
+    w->drop(*lesson, "Image7", "Picture12");
+    w->drop(*lesson, "Image19", "Picture13");
+    w->drop(*lesson, "Image21", "Picture15");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    for (const char* t : {"Image17", "Image18", "Image19", "Image20", "Image21"}) EXPECT_FALSE(c(t).visible()) << t;
+    EXPECT_TRUE(c("Image7").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5l1假2.bmp");
+}
+
+TEST_F(OneLessonG2c, ShangShanOneBoxExamplesCompleteOnTheirDrop) {
+    openLesson(lessons::form23);
+    w->drop(*lesson, "Image13", "Picture3");  // 爪's tile fills a box of 經
+    EXPECT_TRUE(c("Image13").visible());
+    w->drop(*lesson, "Image13", "Picture7");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image13").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5i2爪.bmp") << "no completed picture";
+    EXPECT_FALSE(lesson->slotFilled("Picture7"));
+    EXPECT_TRUE(lesson->slotFilled("Picture3"));
+    w->drop(*lesson, "Image7", "Picture2");  // a letter tile on a piece box
+    EXPECT_EQ(sounds().back(), "mer.wav");
+    w->drop(*lesson, "Image14", "Picture1");
+    EXPECT_FALSE(c("Image7").visible());
+    EXPECT_TRUE(c("Image14").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5i2不.bmp");
+}
+
+TEST_F(OneLessonG2c, ShangShanOneBoxExamplesTypedKeepTheirPicture) {
+    openLesson(lessons::form23);
+    w->type(keys(0));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5i2不.bmp");
+    EXPECT_FALSE(c("Image7").visible());
+    EXPECT_EQ(w->module.currentExercise, "02");
+    EXPECT_EQ(c("Label3", 1).caption(), "* (02)");
+    w->pressRight(*lesson, "Image9");
+    EXPECT_EQ(c("Label1").caption(), "以省略作經字右上方。");
+    w->releaseRight(*lesson);
+    w->f3();
+    w->type("05");
+    w->type(keys(4));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5i2瓜.bmp");
+    EXPECT_EQ(w->module.currentExercise, "05");
+    EXPECT_EQ(c("Label3", 4).caption(), "(05)");
+}
+
+}  // namespace

@@ -1,0 +1,670 @@
+// The lessons of the second group's 山 letters, 嘺絲 and 艇仔 (Form24 to Form28): each played through
+// by typing, by dragging and mixed, then each lesson's own ways.
+#include <gtest/gtest.h>
+
+#include "keydrill/lessons/lessons.h"
+#include "lesson_world.h"
+#include "platform/big5.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::keydrill;
+using lx::testing::LessonWorld;
+
+namespace {
+
+constexpr Color teal = 0x808000, magenta = 0xFF00FF;
+
+struct LessonCase {
+    const LessonData* data;
+    const char* option;      // its option in the letter chooser Form60
+    const char* hintAtLoad;  // the hint line's caption after the load
+    const char* chosechar;   // the caption of its letter-choice menu
+};
+
+const LessonCase lessonsUnderTest[] = {
+    {&lessons::form24, "Option17", "", "字母選擇[&C]"},
+    {&lessons::form25, "Option18", "提示", "字母選擇[&C]"},
+    {&lessons::form26, "Option19", "提示", "字母選擇[&c]"},
+    {&lessons::form27, "Option20", "提示", "字母選擇[&C]"},
+    {&lessons::form28, "Option21", "提示", "字母選擇[&C]"},
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class PlayedG2d : public ::testing::TestWithParam<LessonCase> {
+protected:
+    LessonWorld w;
+    LessonForm* lesson = nullptr;
+
+    const LessonData& d() const { return *GetParam().data; }
+    void SetUp() override {
+        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+        lesson = &w.open(d().form, "Form60");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
+    int number(std::size_t i) const { return d().firstExercise + static_cast<int>(i); }
+    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
+    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
+    void choose(std::size_t i) {
+        w.f3();
+        w.type(twoDigits(number(i)));
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i)));
+    }
+    void expectFinished(std::size_t i, bool byDrag) {
+        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
+            << ex(i).character;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
+    }
+    void expectEndedAtTheChooser() {
+        EXPECT_FALSE(lesson->isLoaded());
+        EXPECT_TRUE(w.h.app.form("Form60").isVisible());
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    std::size_t boxCount() const { return d().boxes.size(); }
+};
+
+TEST_P(PlayedG2d, OpensOnItsFirstExerciseWithEverythingInPlace) {
+    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
+    EXPECT_EQ(lesson->windowState(), WindowState::Maximized);
+    EXPECT_EQ(w.module.currentExercise, "01");
+    EXPECT_EQ(w.module.numberEntryState, 0);
+    EXPECT_EQ(w.module.codePosition, 1);
+    EXPECT_EQ(w.module.exerciseCount, static_cast<int>(d().exercises.size()));
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        Control& label = c(ex(i).label.name, ex(i).label.index);
+        EXPECT_EQ(label.caption(), (i == 0 ? "* (" : "(") + twoDigits(number(i)) + ")");
+        EXPECT_EQ(label.foreColor(), i == 0 ? magenta : teal);
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
+    }
+    for (auto& t : d().tiles) {
+        EXPECT_TRUE(c(t.name).visible()) << t.name;
+        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
+    }
+    for (auto& p : d().pictures) EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
+    for (auto& b : d().boxes) EXPECT_TRUE(c(b.name).enabled()) << b.name;
+    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
+    EXPECT_EQ(c("Label2").caption(), withGlyphs(d().nameLabels[0].caption));
+    Control& hint = c("Label1");
+    EXPECT_EQ(hint.caption(), GetParam().hintAtLoad);
+    EXPECT_EQ(hint.font().size, 9.75) << "the load leaves the hint font as designed";
+    EXPECT_EQ(hint.foreColor(), 0x46A70Cu);
+    EXPECT_EQ(lesson->find("Label14"), nullptr) << "no second hint line";
+    std::vector<std::string> menus;
+    for (auto& m : lesson->menus()) menus.push_back(m->caption());
+    EXPECT_EQ(menus, (std::vector<std::string>{GetParam().chosechar, "組別選擇[&G]", "完[&E]"}));
+}
+
+TEST_P(PlayedG2d, OpensFromItsLetterChooser) {
+    LessonWorld fresh;
+    fresh.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+    fresh.h.app.start("Form58");
+    Form& chooser = fresh.h.app.form("Form60");
+    fresh.h.app.dispatch([&] {
+        chooser.show();
+        fresh.h.app.form("Form58").hide();
+    });
+    fresh.h.app.click(chooser.get(GetParam().option));
+    fresh.h.app.click(chooser.get("Command1"));
+    EXPECT_TRUE(fresh.h.app.form(d().form).isVisible());
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_TRUE(fresh.h.boxes.asked.empty()) << fresh.lastMessage();
+}
+
+TEST_P(PlayedG2d, TypedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i))) << "the next exercise becomes current";
+        ASSERT_EQ(w.module.codePosition, 1);
+        w.type(keys(i));
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, false);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "(" + twoDigits(number(i)) + ")");
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).foreColor(), teal);
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(sourceOf(box)).visible()) << box;
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(sounds, std::vector<std::string>(boxCount(), "type.wav"));
+}
+
+TEST_P(PlayedG2d, DraggedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, true);
+        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
+        EXPECT_EQ(w.module.currentExercise, "01") << "drops leave the typing alone";
+        EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(boxCount()));
+    EXPECT_EQ(sounds.back(), "tada.wav");
+}
+
+TEST_P(PlayedG2d, MixedTypingAndDroppingEndsAtItsChooser) {
+    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
+    // dropped, then the whole code typed.
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const auto& boxes = ex(i).boxes;
+        const std::size_t k = boxes.size();
+        const bool last = i + 1 == d().exercises.size();
+        if (i % 2 == 0) {
+            choose(i);
+            w.type(keys(i)[0]);
+            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+        } else if (k == 1) {
+            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
+        } else {
+            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+            choose(i);
+            w.type(keys(i));
+        }
+        if (last) break;
+        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedG2d, TypedBackwardsByNumberEndsAtItsChooser) {
+    for (std::size_t i = d().exercises.size(); i-- > 0;) {
+        choose(i);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "* (" + twoDigits(number(i)) + ")");
+        w.type(keys(i));
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedG2d, MenusAndTheFrameLeaveForTheirWindowsAndTheLessonStartsAfresh) {
+    w.type(keys(0));
+    w.h.app.typeKey('C', 0, shiftbits::Alt);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form60").isVisible());
+    lesson = &w.open(d().form, "Form60");
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_TRUE(c(sourceOf(ex(0).boxes[0])).visible());
+    EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    w.h.app.menuClick(*lesson, "chosegroup");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
+    lesson = &w.open(d().form, "Form60");
+    w.h.app.closeByUser(*lesson);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form60").isVisible());
+    lesson = &w.open(d().form, "Form60");
+    w.h.app.menuClick(*lesson, "exit");
+    EXPECT_TRUE(w.h.app.ended());
+}
+
+TEST_P(PlayedG2d, HintsOfEveryLetterTileAndNoneOfThePieces) {
+    Control& hint = c("Label1");
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Letter) continue;
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
+        EXPECT_EQ(hint.font().size, 10);
+        w.releaseRight(*lesson);
+        EXPECT_EQ(hint.caption(), "");
+        EXPECT_EQ(hint.font().size, 10) << "the size stays";
+        EXPECT_EQ(lesson->hintClickCount(), 0);
+    }
+    w.h.app.click(c("Command1"));
+    w.h.app.click(c("Command1"));
+    EXPECT_EQ(hint.caption(), "");
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Piece) continue;
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), "") << "pieces have no hint: " << t.name;
+        w.releaseRight(*lesson);
+        EXPECT_EQ(lesson->hintClickCount(), 2) << t.name;
+    }
+}
+
+TEST_P(PlayedG2d, WrongDropsAndWrongLettersChangeNothing) {
+    // Each piece on a box that is not its own, and a letter on each piece box.
+    const Tile* letter = nullptr;
+    for (auto& t : d().tiles)
+        if (t.role == TileRole::Letter) letter = &t;
+    ASSERT_TRUE(letter);
+    for (auto& b : d().boxes) {
+        for (auto& t : d().tiles) {
+            if (b.accepts.contains(t.name)) continue;
+            if (t.role == TileRole::Letter && &t != letter) continue;
+            w.h.app.drag(c(t.name), &c(b.name));
+            EXPECT_EQ(LessonWorld::pictureFile(c(b.name)), "cross.bmp") << t.name << " over " << b.name;
+            w.h.app.mouseUp(*lesson, &c(b.name), buttons::Left, 0, 0, 0);
+            ASSERT_TRUE(c(b.name).enabled()) << t.name << " on " << b.name;
+            EXPECT_EQ(c(b.name).picture(), nullptr);
+            EXPECT_EQ(w.soundNames().back(), "mer.wav");
+            EXPECT_TRUE(c(t.name).visible());
+        }
+    }
+    // A letter that is not the code's: the message, and the same position still waits.
+    const std::string k = keys(0);
+    const char wrong = k[0] == 'z' ? 'y' : 'z';
+    w.type(wrong);
+    EXPECT_EQ(w.lastMessage(), "輸入錯誤，請再試！");
+    EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤");
+    EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(w.module.codePosition, 1);
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    // Upper case, digits and Space while typing: ignored without a message.
+    const std::size_t asked = w.h.boxes.asked.size();
+    w.type(std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])))) + "5 ");
+    EXPECT_EQ(w.h.boxes.asked.size(), asked);
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_EQ(w.soundNames().back(), "rmp.wav");
+    w.type(k[0]);
+    EXPECT_FALSE(c(ex(0).boxes[0]).enabled());
+    for (auto& b : d().boxes) {
+        if (b.name != ex(0).boxes[0]) {
+            EXPECT_TRUE(c(b.name).enabled()) << b.name;
+        }
+    }
+}
+
+TEST_P(PlayedG2d, FilledBoxesTakeNoFurtherDropAndShowNoFeedback) {
+    const auto box = ex(0).boxes[0];
+    w.drop(*lesson, sourceOf(box), box);
+    const auto before = c(box).picture();
+    const auto sounds = w.soundNames();
+    w.drop(*lesson, sourceOf(box), box);
+    EXPECT_EQ(c(box).picture(), before);
+    EXPECT_EQ(w.soundNames(), sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupTwo, PlayedG2d, ::testing::ValuesIn(lessonsUnderTest),
+                         [](const auto& info) { return std::string(info.param.data->form); });
+
+// ---- number entry, lesson by lesson ----
+
+struct EntryCase {
+    const LessonData* lesson;
+    const char* keys;     // after F3
+    const char* current;  // currentExercise after the keys
+    int state;            // numberEntryState after the keys
+    const char* message;  // the last message, "" for none
+};
+
+const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
+
+const EntryCase entryCases[] = {
+    // Only "0" is a first digit; only 1 to the last exercise complete a number, which leaves the
+    // state at -1; "0", a letter or Space as second key clears both digits.
+    {&lessons::form24, "04", "04", -1, ""},
+    {&lessons::form24, "01", "01", -1, ""},
+    {&lessons::form24, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form24, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form24, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form24, "1", "00", 0, firstOnly0},
+    {&lessons::form24, "0503", "03", -1, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form25, "06", "06", -1, ""},
+    {&lessons::form25, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    {&lessons::form25, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    {&lessons::form25, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    {&lessons::form25, " ", "00", 0, firstOnly0},
+    {&lessons::form26, "04", "04", -1, ""},
+    {&lessons::form26, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form26, "1", "00", 0, firstOnly0},
+    {&lessons::form26, "0502", "02", -1, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form27, "03", "03", -1, ""},
+    {&lessons::form27, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form27, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form27, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form28, "07", "07", -1, ""},
+    {&lessons::form28, "08", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！"},
+    {&lessons::form28, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！"},
+    {&lessons::form28, "x", "00", 0, firstOnly0},
+};
+
+TEST(LessonNumberEntryG2d, EachLessonsDigitsMessagesAndState) {
+    for (auto& tc : entryCases) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
+        auto& l = w.open(tc.lesson->form, "Form60");
+        w.f3();
+        w.type(tc.keys);
+        const std::string what = std::string(tc.lesson->form) + " \"" + tc.keys + "\"";
+        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
+        EXPECT_EQ(w.module.codePosition, 1) << what;
+        EXPECT_EQ(w.lastMessage(), tc.message) << what;
+        if (*tc.message) {
+            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
+            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
+        }
+        if (std::string(tc.current) != "00") {
+            const int n = std::stoi(tc.current);
+            for (auto& e : tc.lesson->exercises) {
+                Control& label = l.get(e.label.name, e.label.index);
+                const bool chosen = e.label.index == n - 1;
+                EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
+                EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
+            }
+        }
+    }
+}
+
+// A code shorter than its exercise falls into number entry after its last letter; the state kept
+// at -1 takes the next digit as the second, and the boxes left can only be dropped.
+TEST(LessonNumberEntryG2d, AfterTheCodeRunsOutTheNextDigitCompletesTheNumber) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t shortExercise;  // its code cut to one letter
+        const char* keys;           // after that letter
+        const char* current;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&lessons::form24, 2, "1", "01", ""},
+        {&lessons::form25, 0, "4", "04", ""},
+        {&lessons::form26, 1, "0", "00", "輸入錯誤，請重新輸入 01 至 04 ！"},
+        {&lessons::form27, 1, "3", "03", ""},
+        {&lessons::form28, 6, "2", "02", ""},
+    };
+    for (auto& tc : cases) {
+        auto records = LessonWorld::recordsOf({tc.lesson});
+        records[tc.shortExercise].replace(8, 12, "000000000000");
+        LessonWorld w;
+        w.writeRecords(records);
+        auto& l = w.open(tc.lesson->form, "Form60");
+        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
+        w.f3();
+        w.type(number);
+        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
+        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
+        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
+        EXPECT_FALSE(l.get(e.boxes[0]).enabled());
+        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest is left to dragging";
+        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
+        w.type(tc.keys);
+        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
+        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
+    }
+}
+
+// ---- each lesson's own ways ----
+
+struct OneLessonG2d : ::testing::Test {
+    std::unique_ptr<LessonWorld> w;
+    LessonForm* lesson = nullptr;
+    const LessonData* d = nullptr;
+    void openLesson(const LessonData& data) {
+        d = &data;
+        w = std::make_unique<LessonWorld>();
+        w->writeRecords(LessonWorld::recordsOf({&data}));
+        lesson = &w->open(data.form, "Form60");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
+    std::vector<std::string> sounds() { return w->soundNames(); }
+    void choose(int n) {
+        w->f3();
+        w->type(twoDigits(n));
+    }
+};
+
+TEST_F(OneLessonG2d, XiaShanHintColumnIsLeftAsDesignedAndItsLastExerciseGoesBackToPositionOne) {
+    openLesson(lessons::form24);
+    Control& hint = c("Label1");
+    w->h.app.click(c("Command1"));
+    EXPECT_EQ(hint.font().size, 9.75) << "the button leaves the size";
+    w->pressRight(*lesson, "Image12");
+    EXPECT_EQ(hint.caption(), "左右兩邊小點及中線分離作心字。");
+    w->releaseRight(*lesson);
+    // 心 typed while the others are open: no exercise follows, its first letter is asked again.
+    choose(4);
+    w->type(keys(3));
+    EXPECT_EQ(w->module.currentExercise, "04");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(c("Label3", 3).caption(), "(04)");
+    EXPECT_EQ(c("Label3", 3).foreColor(), teal);
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5m2心.bmp");
+    EXPECT_TRUE(lesson->isLoaded());
+}
+
+TEST_F(OneLessonG2d, XiaShanOneBoxDropHidesTheBoxsOwnLetter) {
+    openLesson(lessons::form24);
+    w->drop(*lesson, "Image12", "Picture1");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image6").visible());
+    EXPECT_TRUE(c("Image12").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5m2山.bmp");
+    // 賞 in any order: the third accepted drop completes it.
+    w->drop(*lesson, "Image11", "Picture6");
+    w->drop(*lesson, "Image12", "Picture4");
+    EXPECT_EQ(sounds().back(), "smc.wav");
+    w->drop(*lesson, "Image10", "Picture5");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image4")), "p5m2賞2.bmp");
+    for (auto t : {"Image9", "Image10", "Image11"}) EXPECT_FALSE(c(t).visible()) << t;
+    EXPECT_TRUE(c("Image12").visible());
+}
+
+TEST_F(OneLessonG2d, XiaShanFirstExerciseTypedAfterADropStaysCurrent) {
+    openLesson(lessons::form24);
+    w->drop(*lesson, "Image7", "Picture2");
+    w->type(keys(0));
+    EXPECT_EQ(c("Label3", 0).caption(), "(01)");
+    EXPECT_EQ(c("Label3", 1).caption(), "(02)");
+    EXPECT_EQ(w->module.currentExercise, "01");
+    EXPECT_EQ(w->module.codePosition, 1);
+}
+
+TEST_F(OneLessonG2d, ZuoShanFilledByDropsEndsAtTheLastBox) {
+    openLesson(lessons::form25);
+    for (auto& b : d->boxes) {
+        ASSERT_TRUE(lesson->isLoaded()) << b.name;
+        w->drop(*lesson, b.source, b.name);
+    }
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w->h.app.form("Form60").isVisible());
+}
+
+TEST_F(OneLessonG2d, ZuoShanLastEmptyBoxTypedAtAnEarlierPositionEndsTheLesson) {
+    openLesson(lessons::form25);
+    for (auto& b : d->boxes)
+        if (b.name != "Picture3") w->drop(*lesson, b.source, b.name);
+    choose(2);
+    ASSERT_TRUE(lesson->isLoaded());
+    w->type(keys(1)[0]);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w->h.app.form("Form60").isVisible());
+}
+
+TEST_F(OneLessonG2d, ZuoShanTypedCompletionsAndTheOneBoxExercises) {
+    openLesson(lessons::form25);
+    w->type(keys(0));
+    EXPECT_EQ(c("Picture1").picture(), c("Image8").picture());
+    EXPECT_FALSE(c("Image8").visible());
+    EXPECT_FALSE(c("Image9").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5j2非2.bmp");
+    EXPECT_EQ(c("Label3", 1).caption(), "* (02)");
+    choose(5);
+    w->type(keys(4));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5j2巨.bmp");
+    EXPECT_EQ(w->module.currentExercise, "06");
+    w->type(keys(5));
+    EXPECT_EQ(c("Label3", 5).caption(), "(06)");
+    EXPECT_EQ(c("Label3", 5).foreColor(), teal);
+    EXPECT_EQ(w->module.currentExercise, "06");
+    // A letter dropped on 臣's box completes at once and hides 臣's own letter.
+    openLesson(lessons::form25);
+    w->pressRight(*lesson, "Image17");
+    EXPECT_EQ(c("Label1").caption(), "省略作臣，亦可以它法輸入。");
+    w->releaseRight(*lesson);
+    w->drop(*lesson, "Image9", "Picture10");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image17").visible());
+    EXPECT_TRUE(c("Image9").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5j2臣.bmp");
+}
+
+TEST_F(OneLessonG2d, YouShanChoiceMenuAnswersAltCAndItsPiecesFitTheirOwnBoxesOnly) {
+    openLesson(lessons::form26);
+    // 羽's piece carries the lesson's own letter but is no letter tile.
+    w->drop(*lesson, "Image6", "Picture8");
+    w->drop(*lesson, "Image13", "Picture7");
+    w->drop(*lesson, "Image16", "Picture2");
+    EXPECT_EQ(sounds(), (std::vector<std::string>(3, "mer.wav")));
+    w->drop(*lesson, "Image15", "Picture1");
+    EXPECT_FALSE(c("Picture1").enabled());
+    EXPECT_TRUE(c("Image15").visible());
+    w->drop(*lesson, "Image7", "Picture2");
+    EXPECT_FALSE(c("Image6").visible());
+    EXPECT_TRUE(c("Image15").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5l2非2.bmp");
+    w->h.app.typeKey('C', 0, shiftbits::Alt);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w->h.app.form("Form60").isVisible());
+}
+
+TEST_F(OneLessonG2d, YouShanFirstExerciseTypedAfterADropStaysAtItsLastPosition) {
+    openLesson(lessons::form26);
+    w->drop(*lesson, "Image8", "Picture3");
+    w->type(keys(0));
+    EXPECT_EQ(c("Label3", 0).caption(), "(01)");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5l2非2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "01");
+    EXPECT_EQ(w->module.codePosition, 2);
+    // The next right key is 非's second letter again, and it fills its box again.
+    w->type(keys(0)[1]);
+    EXPECT_EQ(sounds().back(), "type.wav");
+    EXPECT_TRUE(w->h.boxes.asked.empty());
+    EXPECT_EQ(c("Label2").rect(), (Rect{5280, 600, 480, 240}));
+}
+
+TEST_F(OneLessonG2d, QiaoSiAnyLetterFillsALetterBoxButTheCompletionHidesTheExercisesOwn) {
+    openLesson(lessons::form27);
+    w->drop(*lesson, "Image12", "Picture1");
+    EXPECT_TRUE(c("Image12").visible());
+    w->drop(*lesson, "Image12", "Picture3");
+    w->drop(*lesson, "Image12", "Picture8");
+    for (auto b : {"Picture1", "Picture3", "Picture8"}) EXPECT_FALSE(c(b).enabled()) << b;
+    w->drop(*lesson, "Image6", "Picture2");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_FALSE(c("Image5").visible());
+    EXPECT_FALSE(c("Image6").visible());
+    EXPECT_TRUE(c("Image12").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5e2紅2.bmp");
+    // A box typed among dropped ones: the drop that fills the last empty box completes 系.
+    openLesson(lessons::form27);
+    choose(3);
+    w->type(keys(2)[0]);
+    w->drop(*lesson, "Image5", "Picture8");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image4")), "p5e2系.bmp");
+    w->drop(*lesson, "Image13", "Picture9");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"type.wav", "smc.wav", "smc.wav", "tada.wav"}));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image4")), "p5e2系2.bmp");
+    EXPECT_FALSE(c("Image12").visible());
+    EXPECT_TRUE(c("Image5").visible());
+}
+
+TEST_F(OneLessonG2d, QiaoSiLastExerciseTypedKeepsItCurrentAtItsFirstPosition) {
+    openLesson(lessons::form27);
+    choose(3);
+    w->type(keys(2));
+    EXPECT_EQ(w->module.currentExercise, "03");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image4")), "p5e2系2.bmp");
+    w->type(keys(2));  // typed again: each box refilled, the exercise completed again
+    EXPECT_EQ(sounds(), std::vector<std::string>(6, "type.wav"));
+    EXPECT_TRUE(w->h.boxes.asked.empty());
+    EXPECT_TRUE(lesson->isLoaded());
+}
+
+TEST_F(OneLessonG2d, TingZaiPiecesOfOneShapeInTwoExamplesAreDifferentTiles) {
+    openLesson(lessons::form28);
+    w->drop(*lesson, "Image26", "Picture14");
+    w->drop(*lesson, "Image22", "Picture18");
+    EXPECT_EQ(sounds(), (std::vector<std::string>(2, "mer.wav")));
+    // 為 completed from another exercise's letter hides its own letter.
+    w->drop(*lesson, "Image9", "Picture12");
+    w->drop(*lesson, "Image19", "Picture11");
+    w->drop(*lesson, "Image21", "Picture13");
+    w->drop(*lesson, "Image22", "Picture14");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_FALSE(c("Image20").visible());
+    EXPECT_TRUE(c("Image9").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5x4為2.bmp");
+    // 建 completes by drop only with its third box dropped too.
+    w->drop(*lesson, "Image16", "Picture8");
+    w->drop(*lesson, "Image17", "Picture9");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5x4建.bmp");
+    w->drop(*lesson, "Image18", "Picture10");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5x4建2.bmp");
+    EXPECT_EQ(c("Label2").font().size, 14.25);
+}
+
+TEST_F(OneLessonG2d, TingZaiTypingAfterADropOnTheNextExercise) {
+    openLesson(lessons::form28);
+    w->drop(*lesson, "Image10", "Picture2");
+    w->type(keys(0));
+    EXPECT_EQ(w->module.currentExercise, "01");
+    EXPECT_EQ(w->module.codePosition, 1);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(c("Label3", k).foreColor(), teal) << k;
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5x4了.bmp");
+    // 陽 typed while other boxes are open stays current at its first letter.
+    choose(7);
+    w->type(keys(6));
+    EXPECT_EQ(w->module.currentExercise, "07");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image8")), "p5x4陽2.bmp");
+    // The last open box typed at an earlier position of its exercise ends the lesson too.
+    for (auto& b : d->boxes)
+        if (c(b.name).enabled() && b.name != "Picture3") w->drop(*lesson, b.source, b.name);
+    ASSERT_TRUE(lesson->isLoaded());
+    choose(3);
+    w->type(keys(2)[0]);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w->h.app.form("Form60").isVisible());
+}
+
+// Lessons without coordinates: the layout helper puts their controls inside the window and clear of
+// one another.
+TEST(LessonLayoutsG2d, PlacedControlsStayInTheWindowAndClearOfTheOthers) {
+    for (const LessonData* l : {&lessons::form24, &lessons::form25, &lessons::form27}) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({l}));
+        auto& f = w.open(l->form, "Form60");
+        std::vector<Control*> all;
+        for (auto& e : l->exercises) {
+            all.push_back(&f.get(e.exampleImage));
+            all.push_back(&f.get(e.label.name, e.label.index));
+        }
+        for (auto& b : l->boxes) all.push_back(&f.get(b.name));
+        for (auto& t : l->tiles) all.push_back(&f.get(t.name));
+        for (auto& p : l->pictures) all.push_back(&f.get(p.name));
+        for (auto& n : l->nameLabels) all.push_back(&f.get(n.control.name, n.control.index));
+        all.push_back(&f.get(l->title.control.name));
+        // The title's eleven characters at 18.75 points fit its width.
+        EXPECT_GE(f.get(l->title.control.name).rect().width, 11 * 375) << l->form;
+        // The hint button and column keep the engine's places, the button just over the column.
+        Control* hintButton = &f.get("Command1");
+        Control* hintColumn = &f.get("Label1");
+        all.push_back(hintButton);
+        all.push_back(hintColumn);
+        for (Control* p : all) {
+            Rect a = p->rect();
+            EXPECT_GT(a.width, 0) << l->form << " " << p->name();
+            EXPECT_GE(a.left, 0) << l->form << " " << p->name();
+            EXPECT_LE(a.left + a.width, l->clientWidth) << l->form << " " << p->name();
+            EXPECT_LE(a.top + a.height, l->clientHeight) << l->form << " " << p->name();
+            for (Control* o : all) {
+                if (o <= p || (p == hintButton && o == hintColumn) || (p == hintColumn && o == hintButton)) continue;
+                Rect b = o->rect();
+                bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+                               b.top < a.top + a.height;
+                EXPECT_FALSE(overlap) << l->form << ": " << p->name() << p->index() << " and " << o->name() << o->index();
+            }
+        }
+    }
+}
+
+}  // namespace
