@@ -87,6 +87,7 @@ void writeKeyPictures(const Disc& disc);     // lxtyp\<key>.bmp, a to z
 void writeFeedbackPictures(const Disc& disc);  // happy2s.bmp, cross.bmp
 void writeLessons(const Disc& disc);         // keydrill's lesson pictures and matching.dat
 void writeMixdrillFiles(const Disc& disc);   // the usage drill's metafiles
+void writeMatchFiles(const Disc& disc);     // match's word list and drag icons
 // Start's, the course menu's and seekdisc's files; last, as it adds only what is still missing.
 void writeLauncherFiles(const Disc& disc);
 

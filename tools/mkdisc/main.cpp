@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         mkdisc::writeFeedbackPictures(disc);
         mkdisc::writeLessons(disc);
         mkdisc::writeMixdrillFiles(disc);
+        mkdisc::writeMatchFiles(disc);
         mkdisc::writeLauncherFiles(disc);
         std::printf("mkdisc: %zu files written to %s\n", disc.filesWritten(), out.string().c_str());
     } catch (const std::exception& e) {

@@ -1,0 +1,429 @@
+#include "match/level_form.h"
+
+#include <algorithm>
+
+#include "common/disc_search.h"
+#include "common/play_sound.h"
+
+namespace lx::match {
+
+using namespace lx::forms;
+
+namespace {
+constexpr Color hintColor = 0x80FFFF;
+constexpr Color slotWhite = 0xFFFFFF;
+}  // namespace
+
+const char* const levelForms[6] = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"};
+
+void registerMatch(Application& app, Module& module) {
+    for (char d = '1'; d <= '6'; ++d) {
+        const LevelData& data = level(d);
+        app.registerForm(data.formName, [&module, &data](Application& a) {
+            return std::make_unique<LevelForm>(a, data.formName, module, data);
+        });
+    }
+}
+
+LevelForm::LevelForm(Application& app, std::string name, Module& module, const LevelData& data)
+    : Form(app, std::move(name)), m_(module), data_(data), slotFilled_(data.letterSlots.size(), false) {}
+
+std::string LevelForm::dataPath(std::string_view file) const { return m_.discRoot + "lxtyp\\" + std::string(file); }
+
+// A picture that cannot be loaded leaves its control empty; the level stays playable.
+Picture LevelForm::pictureOrEmpty(const std::string& winPath) {
+    try {
+        return app().loadPicture(winPath);
+    } catch (const PictureError&) {
+        return nullptr;
+    }
+}
+
+void LevelForm::play(std::string_view file) { PlaySound(app(), dataPath(file)); }
+
+void LevelForm::design() {
+    setCaption("晶格字母大串燒");
+    setClientSize(data_.clientWidth, data_.clientHeight);
+    setBackColor(data_.backColor);
+    setWindowState(WindowState::Maximized);
+    setPicture(app().designPicture(std::string(data_.formName) + ".background", data_.backgroundWidth,
+                                   data_.backgroundHeight));
+    for (const ControlSpec& s : data_.controls) {
+        Control* c = nullptr;
+        switch (s.kind) {
+        case ControlSpec::Kind::Label: {
+            auto& l = add<Label>(s.name, s.index);
+            l.setAlignment(s.align);
+            l.setAutoSize(s.autoSize);
+            c = &l;
+            break;
+        }
+        case ControlSpec::Kind::Shape: {
+            auto& sh = add<Shape>(s.name, s.index);
+            sh.setShape(s.shape);
+            sh.setBorderStyle(s.border);
+            sh.setBorderColor(s.borderColor);
+            sh.setBorderWidth(s.borderWidth);
+            c = &sh;
+            break;
+        }
+        case ControlSpec::Kind::Line: {
+            auto& ln = add<Line>(s.name, s.index);
+            ln.setPoints(s.x1, s.y1, s.x2, s.y2);
+            ln.setBorderStyle(s.border);
+            ln.setBorderColor(s.borderColor);
+            ln.setBorderWidth(s.borderWidth);
+            ln.setVisible(s.visible);
+            continue;
+        }
+        case ControlSpec::Kind::Button: {
+            auto& b = add<CommandButton>(s.name, s.index);
+            b.setGraphical(true);
+            // Keys belong to the typing: Space or Enter never press a level button.
+            b.setTabStop(false);
+            b.Click = [this, &s] {
+                app().form(std::string_view(s.name) == "Command1" ? data_.previous : data_.next).show();
+                unload();
+            };
+            c = &b;
+            break;
+        }
+        }
+        c->setRect(s.rect);
+        c->setCaption(s.caption);
+        c->setForeColor(s.fore);
+        c->setBackColor(s.back);
+        c->setBackOpaque(s.opaque);
+        Font f;
+        f.name = s.font;
+        f.size = s.size;
+        f.bold = s.bold;
+        c->setFont(f);
+        c->setVisible(s.visible);
+    }
+    for (std::size_t k = 0; k < data_.letterSlots.size(); ++k) {
+        const SlotSpec& s = data_.letterSlots[k];
+        auto& p = add<PictureBox>(s.name);
+        p.setRect({s.left, s.top, 615, 615});
+        p.setBackColor(slotWhite);
+        p.setBorderStyle(1);
+        p.setTabStop(false);
+        p.DragOver = [this, &s](Control& source, int, int, DragState state) { slotDragOver(s, source, state); };
+        p.DragDrop = [this, k](Control& source, int, int) { slotDragDrop(k, source); };
+    }
+    for (const TileSpec& t : data_.tiles) {
+        Control* c;
+        if (data_.tilesArePictureBoxes) {
+            auto& p = add<PictureBox>(t.name);
+            p.setBackColor(0xFFFBFF);
+            p.setBorderStyle(0);
+            p.setTabStop(false);
+            c = &p;
+        } else {
+            auto& i = add<Image>(t.name);
+            i.setStretch(true);
+            c = &i;
+        }
+        c->setRect(t.rect);
+        c->MouseDown = [this, &t](int button, int, int, int) { tileMouseDown(t, button); };
+        c->MouseUp = [this, &t](int button, int, int, int) { tileMouseUp(t, button); };
+    }
+    for (std::size_t i = 0; i < data_.numbers.size(); ++i) {
+        const NumberSpec& n = data_.numbers[i];
+        auto& l = add<Label>(data_.numberLabels, static_cast<int>(i));
+        l.setRect({n.left, n.top, 210, 330});
+        l.setCaption(std::to_string(i + 1));
+        l.setForeColor(n.color);
+        l.setBackOpaque(false);
+        l.setAutoSize(true);
+        Font f;
+        f.name = data_.numberFont;
+        f.size = data_.numberSize;
+        f.bold = data_.numberBold;
+        l.setFont(f);
+    }
+}
+
+void LevelForm::Form_Initialize() { initializeWordState(m_); }
+
+void LevelForm::Form_Load() {
+    if (data_.searchesDisc) m_.discRoot = findDiscRoot(app()).discRoot;
+    loadwords(app(), m_, data_.digit);
+    setUpLevel();
+}
+
+void LevelForm::markWordOne() {
+    for (int w = 1; w <= 2; ++w) get<Label>(data_.markers, w - 1).setAutoSize(true);
+    if (data_.markerStartColor != 0xFFFFFFFFu) marker(1).setForeColor(data_.markerStartColor);
+    marker(1).setCaption("* 01");
+}
+
+void LevelForm::setUpLevel() {
+    markWordOne();
+    std::fill(slotFilled_.begin(), slotFilled_.end(), false);
+    get("Label7").setCaption("");
+    get("Label8").setCaption("");
+    get("Command1").setCaption("");
+    get("Command2").setCaption("");
+    get("Command1").setPicture(pictureOrEmpty(dataPath("leftpen.bmp")));
+    get("Command2").setPicture(pictureOrEmpty(dataPath("rightpen.bmp")));
+    for (const char* s : data_.ovals) get(s).setVisible(false);
+    for (const char* s : data_.slotFrames) get(s).setVisible(false);
+    for (const TileSpec& t : data_.tiles) {
+        Control& c = tile(t.name);
+        c.setPicture(pictureOrEmpty(dataPath(t.picture)));
+        c.setDragIcon(pictureOrEmpty(dataPath(t.icon)));
+    }
+    for (const TileSpec& t : data_.tiles)
+        tile(t.name).setDragMode(t.manualAtLoad ? DragMode::Manual : DragMode::Automatic);
+}
+
+void LevelForm::Form_Activate() { setKeyPreview(true); }
+
+void LevelForm::Form_KeyDown(int& keyCode, int shift) {
+    (void)shift;
+    if (data_.escRestarts && keyCode == keys::Escape) escRestart();
+}
+
+void LevelForm::escRestart() {
+    for (const SlotSpec& s : data_.letterSlots) {
+        slot(s.name).setEnabled(true);
+        slot(s.name).setVisible(true);
+    }
+    for (const TileSpec& t : data_.tiles) tile(t.name).setVisible(true);
+    for (Control* n : array(data_.numberLabels)) n->setVisible(true);
+    for (const SlotSpec& s : data_.letterSlots) slot(s.name).setPicture(nullptr);
+    loadwords(app(), m_, data_.digit);
+    markWordOne();
+    get("Label6").move(3960, get("Label6").top());
+    get("Command2").move(3840, get("Command2").top());
+    std::fill(slotFilled_.begin(), slotFilled_.end(), false);
+    get("Label7").setCaption("");
+    get("Label8").setCaption("");
+    setPicture(pictureOrEmpty(dataPath("jbackgd2.jpg")));
+    for (const char* name : {"Label5", "Label6"}) {
+        get(name).setBackOpaque(false);
+        get(name).setForeColor(0xFFFFFF);
+    }
+    get("Label5").setCaption("上一頁");
+    get("Label6").setCaption("下一頁");
+    for (int k = 0; k < 2; ++k) {
+        Control& small = smallLabel(k);
+        small.setBackOpaque(false);
+        small.setCaption(data_.characters[static_cast<std::size_t>(k)]);
+        small.setFontSize(25);
+    }
+    setUpLevel();
+}
+
+// ---- typing the tile numbers ----
+
+const TypingCell* LevelForm::cellAt(int word, int position) const {
+    const TypingCell* any = nullptr;
+    for (const TypingCell& c : data_.cells) {
+        if (c.position != position) continue;
+        if (c.word == word) return &c;
+        if (c.word == 0) any = &c;
+    }
+    return any;
+}
+
+Control& LevelForm::numberOfTile(const char* tileName) const {
+    for (const TileSpec& t : data_.tiles)
+        if (std::string_view(t.name) == tileName) return get(data_.numberLabels, t.number - 1);
+    throw std::logic_error(std::string("no tile ") + tileName);
+}
+
+bool LevelForm::allDisabled(int word) const {
+    for (const SlotSpec& s : data_.letterSlots)
+        if ((word == 0 || (s.words & word)) && slot(s.name).enabled()) return false;
+    return true;
+}
+
+bool LevelForm::characterCheck(int word) {
+    if (!allDisabled(word)) return false;
+    marker(word).setForeColor(data_.finishedColor);
+    marker(word).setCaption(data_.finishedCaptions[static_cast<std::size_t>(word - 1)]);
+    if (word != 1) return false;
+    for (const SlotSpec& s : data_.letterSlots)
+        if (s.words == 2 && !slot(s.name).enabled()) return false;  // left for dragging
+    m_.currentWord = "02";
+    marker(2).setForeColor(data_.currentColor);
+    marker(2).setCaption(data_.currentCaption);
+    m_.codePosition = 1;
+    return true;
+}
+
+void LevelForm::Form_KeyPress(int& keyAscii) {
+    const int key = keyAscii;
+    const int n = numberOf(m_.currentWord);
+    const std::string& row = m_.wordList[static_cast<std::size_t>(std::clamp(n, 0, 4))];
+    auto field = [&](std::size_t at) { return row.size() >= at + 2 ? std::string_view(row).substr(at, 2) : std::string_view(); };
+    if (numberOf(field(1)) == n && key >= '0' && key <= '9') {
+        const int p = m_.codePosition;
+        if (const TypingCell* cell = cellAt(n, p)) {
+            const char* tileName = cell->tile;
+            bool right = false;
+            switch (cell->judge) {
+            case Judge::KeyField: right = numberOf(field(static_cast<std::size_t>(2 * p + 1))) == key; break;
+            case Judge::FixedKeys:
+                right = key == cell->key || key == cell->altKey;
+                if (key == cell->altKey) tileName = cell->altTile;
+                break;
+            case Judge::Wrong: break;
+            }
+            if (!right) {
+                app().msgBox("輸入錯誤，請再試！", MsgButtons::OK, MsgIcon::Critical, std::string("錯誤"));
+                if (p == 1) m_.codePosition = 1;
+                return;
+            }
+            if (cell->slot && !(cell->passIfFilled && !slot(cell->slot).enabled())) {
+                Control& s = slot(cell->slot);
+                Control& t = tile(tileName);
+                s.setPicture(t.picture());
+                s.setEnabled(false);
+                if (cell->hideTile == TileHide::Always ||
+                    (cell->hideTile == TileHide::WhenAlsoFilled && !slot(cell->alsoFilled).enabled()))
+                    t.setVisible(false);
+                if (cell->hideNumber) numberOfTile(tileName).setVisible(false);
+                play("type.wav");
+            }
+            if (cell->endOfCharacter) {
+                const bool switched = characterCheck(cell->word);
+                if (cell->word == 1 && (data_.afterWordOne == AfterWordOne::Ends ||
+                                        (data_.afterWordOne == AfterWordOne::EndsIfSwitched && switched)))
+                    return;
+            }
+        }
+        const int now = std::clamp(numberOf(m_.currentWord), 0, 13);
+        if (m_.codePosition >= m_.lettersPerWord[static_cast<std::size_t>(now)]) {
+            m_.currentWord = "00";
+            return;
+        }
+        ++m_.codePosition;
+    }
+    if (allDisabled(0)) finishTyping();
+}
+
+void LevelForm::finishTyping() {
+    get("Label6").move(8500, 2800);
+    get("Command2").move(8400, get("Command2").top());
+    for (const char* s : data_.typedDoneHides) get(s).setVisible(false);
+    for (int k = 0; k < 2; ++k) smallLabel(k).setVisible(false);
+    for (int w = 1; w <= 2; ++w) marker(w).setVisible(false);
+    get("Label7").setVisible(true);
+    get("Label8").setVisible(true);
+    for (const SlotSpec& s : data_.letterSlots) slot(s.name).setVisible(false);
+    if (data_.typedDoneHidesTiles) {
+        for (const TileSpec& t : data_.tiles) tile(t.name).setVisible(false);
+        for (Control* c : array(data_.numberLabels)) c->setVisible(false);
+    }
+    for (int k = 0; k < 2; ++k) {
+        Control& big = get(k == 0 ? "Label7" : "Label8");
+        big.setFontSize(80);
+        big.setCaption(data_.characters[static_cast<std::size_t>(k)]);
+    }
+}
+
+// ---- dragging tiles into slots ----
+
+bool LevelForm::isTile(const Control& c) const {
+    return std::any_of(data_.tiles.begin(), data_.tiles.end(),
+                       [&](const TileSpec& t) { return &tile(t.name) == &c; });
+}
+
+// A tile fits by the picture it holds, as the letter pictures are told apart; a tile whose picture
+// could not be loaded fits only by being the tile itself.
+bool LevelForm::accepts(const SlotSpec& s, const Control& source) const {
+    for (const char* name : s.accepts) {
+        if (!name) continue;
+        const Control& t = tile(name);
+        if (&t == &source || (t.picture() && t.picture() == source.picture())) return true;
+    }
+    return false;
+}
+
+void LevelForm::slotDragOver(const SlotSpec& s, Control& source, DragState state) {
+    Control& p = slot(s.name);
+    if (state == DragState::Enter) {
+        const bool fits = accepts(s, source);
+        if (isTile(source) && !fits) p.setPicture(pictureOrEmpty(dataPath("cross.bmp")));
+        if (fits) p.setPicture(pictureOrEmpty(dataPath("happy2.bmp")));
+    } else if (state == DragState::Leave) {
+        p.setPicture(nullptr);
+    }
+}
+
+void LevelForm::slotDragDrop(std::size_t k, Control& source) {
+    const SlotSpec& s = data_.letterSlots[k];
+    Control& p = slot(s.name);
+    if (accepts(s, source)) {
+        p.setEnabled(false);
+        p.setPicture(source.picture());
+        play("smc.wav");
+        slotFilled_[k] = true;
+    } else {
+        play("mer.wav");
+        p.setPicture(nullptr);
+    }
+    if (std::all_of(slotFilled_.begin(), slotFilled_.end(), [](bool f) { return f; })) showLevelDone();
+}
+
+void LevelForm::showLevelDone() {
+    std::fill(slotFilled_.begin(), slotFilled_.end(), false);
+    for (const SlotSpec& s : data_.letterSlots) slot(s.name).setVisible(false);
+    for (const TileSpec& t : data_.tiles) tile(t.name).setVisible(false);
+    for (const char* s : data_.slotFrames) get(s).setVisible(false);
+    for (const char* s : data_.groupFrames) get(s).setVisible(false);
+    for (int k = 0; k < 2; ++k) smallLabel(k).setVisible(false);
+    play("tada.wav");
+    Control& next = get("Label6");
+    Control& button = get("Command2");
+    next.move(data_.doneNextLabel.left, data_.doneNextLabel.top < 0 ? next.top() : data_.doneNextLabel.top);
+    button.move(data_.doneCommand2.left, data_.doneCommand2.top < 0 ? button.top() : data_.doneCommand2.top);
+    Control& big1 = get("Label7");
+    Control& big2 = get("Label8");
+    big1.setCaption(get(data_.characterLabels[0]).caption());
+    big2.setCaption(get(data_.characterLabels[1]).caption());
+    big1.setFontName("標楷體");
+    big2.setFontName(big1.font().name);
+    big1.setFontSize(100);
+    big2.setFontSize(100);
+    get<Label>("Label7").setAlignment(Alignment::Center);
+    get<Label>("Label8").setAlignment(Alignment::Center);
+}
+
+// ---- tile hints ----
+
+const Hint* LevelForm::hintOf(const char* tileName) const {
+    for (const Hint& h : data_.hints)
+        for (const char* t : h.tiles)
+            if (std::string_view(t) == tileName) return &h;
+    return nullptr;
+}
+
+void LevelForm::tileMouseDown(const TileSpec& t, int button) {
+    Control& c = tile(t.name);
+    if (button == buttons::Left) {
+        c.setDragMode(DragMode::Automatic);
+    } else if (button == buttons::Right) {
+        if (const Hint* h = hintOf(t.name)) {
+            for (int k = 0; k < 2; ++k)
+                if (h->labels & (1 << k)) get(data_.characterLabels[static_cast<std::size_t>(k)]).setForeColor(hintColor);
+            for (const char* s : h->shapes) get(s).setVisible(true);
+        }
+        c.setDragMode(DragMode::Manual);
+    }
+}
+
+void LevelForm::tileMouseUp(const TileSpec& t, int button) {
+    if (button != buttons::Right) return;
+    if (const Hint* h = hintOf(t.name)) {
+        for (const char* s : h->shapes) get(s).setVisible(false);
+        for (int k = 0; k < 2; ++k)
+            if (h->labels & (1 << k)) get(data_.characterLabels[static_cast<std::size_t>(k)]).setForeColor(data_.restColor);
+    }
+    tile(t.name).setDragMode(DragMode::Automatic);
+}
+
+}  // namespace lx::match

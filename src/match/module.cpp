@@ -1,0 +1,53 @@
+#include "match/module.h"
+
+#include <stdexcept>
+
+namespace lx::match {
+
+int numberOf(std::string_view field) {
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    int n = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) n = n * 10 + (field[i] - '0');
+    return n;
+}
+
+void initializeWordState(Module& m) {
+    for (std::size_t row = 1; row <= 4; ++row) m.lettersPerWord[row] = 1;
+    m.letterCount = 0;
+}
+
+void loadwords(forms::Application& app, Module& m, char digit) {
+    m.currentRecord.clear();
+    m.codePosition = 1;
+    m.recordNumber = 1;
+    m.wordCount = 0;
+    const std::string path = m.discRoot + "lxtyp\\once.txt";
+    auto host = app.files().resolve(path);
+    RecordFile file;
+    if (!host || !file.open(*host, onceRecordLength))
+        throw std::runtime_error("無法開啟字表 " + path + "：找不到檔案或無法讀取");
+    // A record cut short at the end of the file is not a record; the reading stops there.
+    while (auto record = file.get(m.recordNumber)) {
+        m.readBuffer = *record;
+        m.letterCount = 0;
+        const std::string_view r = m.readBuffer;
+        const bool ofLevel = r[0] == digit && (r.substr(1, 2) == "01" || r.substr(1, 2) == "02");
+        // wordList has four rows: further records of the level are passed over.
+        if (ofLevel && m.wordCount < 4) {
+            m.currentRecord = m.readBuffer;
+            ++m.wordCount;
+            std::string row = m.currentRecord;
+            row.resize(20, ' ');
+            m.wordList[static_cast<std::size_t>(m.wordCount)] = row;
+            m.letterCount = 5;  // each key field counts, whatever it holds
+            m.lettersPerWord[static_cast<std::size_t>(m.wordCount)] = m.letterCount;
+        }
+        if (m.recordNumber == 32767) break;  // the 16-bit record counter ends the reading
+        ++m.recordNumber;
+    }
+    file.close();
+    m.currentWord = "01";
+}
+
+}  // namespace lx::match
