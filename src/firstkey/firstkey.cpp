@@ -147,7 +147,6 @@ void form1::design() {
     auto& input = place<TextBox>(*this, "txtInput", {1080, 1800, 1575, 495});
     input.setFont(font(18));
     input.Change = [this] { txtInput_Change(); };
-    input.KeyDown = [this](int& keyCode, int shift) { accessKey(keyCode, shift); };
     for (const auto& [name, top] : {std::pair{"txtCorrect", 240}, std::pair{"txtError", 1080}}) {
         auto& count = place<TextBox>(*this, name, {3480, top, 1095, 495});
         count.setFont(font(14.25));
@@ -158,7 +157,6 @@ void form1::design() {
     close.setCaption("關閉(&C)");
     close.setFont(font(12));
     close.Click = [this] { cmdClose_Click(); };
-    close.KeyDown = [this](int& keyCode, int shift) { accessKey(keyCode, shift); };
 
     auto& right = place<PictureBox>(*this, "win1", {360, 960, 495, 495});
     right.setPicture(app().designPicture("firstkey-right", 32, 32));
@@ -225,12 +223,5 @@ void form1::txtInput_Change() {
 }
 
 void form1::cmdClose_Click() { app().end(); }
-
-// Alt+C, the access key of 關閉(&C), from wherever the focus is.
-void form1::accessKey(int& keyCode, int shift) {
-    if (keyCode != 'C' || (shift & shiftbits::Alt) == 0) return;
-    keyCode = 0;
-    cmdClose_Click();
-}
 
 }  // namespace lx::firstkey

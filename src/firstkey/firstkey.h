@@ -46,7 +46,6 @@ protected:
 
 private:
     void showNewCharacter();
-    void accessKey(int& keyCode, int shift);
 
     std::int16_t characterCount_ = 0;
     std::int16_t missCount_ = 0;

@@ -370,6 +370,30 @@ bool Application::handleMenuKey(Form& f, int keyCode, int shift) {
                 if (m->children().empty() && m->Click) m->Click();
                 return true;
             }
+        // Then the access keys of the controls' captions: a button, option or check box is
+        // pressed; a label or frame sends the focus on to the next control in the tab order.
+        const auto order = f.tabOrder();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            Control* c = order[i];
+            if (!c->effectivelyVisible() || !c->effectivelyEnabled() || accessKeyOf(c->caption()) != k) continue;
+            switch (c->kind()) {
+                case ControlKind::CommandButton:
+                case ControlKind::OptionButton:
+                case ControlKind::CheckBox:
+                    fireClick(*c);
+                    return true;
+                case ControlKind::Label:
+                case ControlKind::Frame:
+                    for (std::size_t j = i + 1; j < order.size(); ++j)
+                        if (order[j]->canTakeFocus() && order[j]->effectivelyVisible() && order[j]->effectivelyEnabled()) {
+                            f.setFocusTo(order[j]);
+                            break;
+                        }
+                    return true;
+                default:
+                    break;
+            }
+        }
     }
     return false;
 }

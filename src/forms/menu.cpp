@@ -34,18 +34,20 @@ std::string MenuItem::displayCaption() const {
     return out;
 }
 
-char MenuItem::accessKey() const {
-    for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
-        if (caption_[i] != '&') continue;
-        if (caption_[i + 1] == '&') {
+char accessKeyOf(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
             ++i;
             continue;
         }
-        unsigned char k = static_cast<unsigned char>(caption_[i + 1]);
+        unsigned char k = static_cast<unsigned char>(caption[i + 1]);
         return k < 0x80 ? static_cast<char>(std::tolower(k)) : 0;
     }
     return 0;
 }
+
+char MenuItem::accessKey() const { return accessKeyOf(caption_); }
 
 void MenuItem::setEnabled(bool e) {
     enabled_ = e;

@@ -2,11 +2,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lx::forms {
 
 class Form;
+
+// The access key of a caption ("完[&E]", "關閉(&C)"), in lower case; 0 if none ("&&" is a plain &).
+char accessKeyOf(std::string_view caption);
 
 // A menu item; top-level items without children are commands on the menu bar.
 class MenuItem {

@@ -328,3 +328,42 @@ TEST_F(FormModel, HitTestPutsWindowedControlsAboveGraphicalOnesAndSkipsHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AccessKeys, CaptionsOfButtonsOptionsAndLabels) {
+    struct Keys : Form {
+        using Form::Form;
+        std::vector<std::string> log;
+        void design() override {
+            auto& close = add<CommandButton>("cmdClose");
+            close.move(0, 0, 1000, 400);
+            close.setCaption("關閉(&C)");
+            close.Click = [this] { log.push_back("close"); };
+            auto& label = add<Label>("Label1");
+            label.setCaption("名稱(&N)");
+            auto& box = add<CommandButton>("Next");
+            box.move(0, 500, 1000, 400);
+            box.setCaption("下一個");
+            auto& off = add<CommandButton>("Off");
+            off.setCaption("停用(&X)");
+            off.setEnabled(false);
+            off.Click = [this] { log.push_back("off"); };
+            addMenu("file", "檔案[&F]", [this] { log.push_back("menu"); });
+        }
+    };
+    Harness h;
+    h.app.registerForm<Keys>("Keys");
+    h.app.start("Keys");
+    auto& f = h.app.form<Keys>("Keys");
+    h.app.keyDown('C', shiftbits::Alt);  // the button, case-insensitively
+    h.app.keyDown('X', shiftbits::Alt);  // disabled: nothing
+    h.app.keyDown('F', shiftbits::Alt);  // menus come first
+    h.app.keyDown('N', shiftbits::Alt);  // a label sends the focus on
+    EXPECT_EQ(f.log, (std::vector<std::string>{"close", "menu"}));
+    EXPECT_EQ(f.focused(), &f.get("Next"));
+    EXPECT_EQ(accessKeyOf("A&&B"), 0);
+    EXPECT_EQ(accessKeyOf("完[&E]"), 'e');
+}
+
+}  // namespace
