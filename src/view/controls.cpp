@@ -123,11 +123,18 @@ public:
 protected:
     void paintControl(QPainter& p) override {
         const auto& image = static_cast<const forms::Image&>(control_);
+        // A bordered image shows its picture inside the border.
+        const int border = control_.borderStyle() == 1 ? 2 * scale() : 0;
         if (const QImage img = imageOf(control_.picture()); !img.isNull()) {
-            const QRect target = image.stretch() ? rect() : QRect(0, 0, img.width() * scale(), img.height() * scale());
+            const QRect inside = rect().adjusted(border, border, -border, -border);
+            const QRect target =
+                image.stretch() ? inside : QRect(border, border, img.width() * scale(), img.height() * scale());
+            p.save();
+            p.setClipRect(inside);
             drawImage(p, target, img);
+            p.restore();
         }
-        if (control_.borderStyle() == 1) drawSunkenBorder(p, rect(), scale());
+        if (border) drawSunkenBorder(p, rect(), scale());
     }
 };
 
