@@ -57,6 +57,8 @@ struct NumberEntry {
     std::string_view rangeMessage = "輸入錯誤，請重新輸入 01 至 10 ！";
     bool titled = true;  // "錯誤", or no title (the box shows the program's title)
     bool firstDigitTitled = true;  // false: the first-digit message alone has no title
+    // ByNumber: "00" is passed over (still choosing), or judged as any number (refused below lowest).
+    bool passesOverZero = true;
 };
 
 enum class HintCaption { Empty, Hint, Untouched };

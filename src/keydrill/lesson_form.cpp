@@ -461,7 +461,7 @@ void LessonForm::choosenumber(int keyAscii) {
     m_.numberEntryState = static_cast<std::int16_t>(ne.stateAfterNumber);
     m_.currentExercise = m_.firstDigit + m_.secondDigit;
     const int n = numberOf(m_.currentExercise);
-    if (n == 0) return;  // "00" is passed over: still choosing
+    if (n == 0 && ne.passesOverZero) return;  // "00" is passed over: still choosing
     if (n < 0 || n < ne.lowest || n > highestNumber() || !exercise(n)) {
         refuse();
         m_.currentExercise = "00";

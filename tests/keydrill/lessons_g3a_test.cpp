@@ -1,0 +1,701 @@
+// The first lessons of the third group, 正日, 橫日, 月 and 口 (Form29 to Form32): each played through
+// by typing, by dragging and mixed, its number entry, then each lesson's own ways.
+#include <gtest/gtest.h>
+
+#include "keydrill/lessons/lessons.h"
+#include "lesson_world.h"
+#include "platform/big5.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::keydrill;
+using lx::testing::LessonWorld;
+
+namespace {
+
+constexpr Color teal = 0x808000, magenta = 0xFF00FF;
+
+struct LessonCase {
+    const LessonData* data;
+    const char* option;  // its option in the letter chooser Form61
+};
+
+const LessonCase lessonsUnderTest[] = {
+    {&lessons::form29, "Option1"},
+    {&lessons::form30, "Option2"},
+    {&lessons::form31, "Option3"},
+    {&lessons::form32, "Option4"},
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class PlayedG3a : public ::testing::TestWithParam<LessonCase> {
+protected:
+    LessonWorld w;
+    LessonForm* lesson = nullptr;
+
+    const LessonData& d() const { return *GetParam().data; }
+    void SetUp() override {
+        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+        lesson = &w.open(d().form, "Form61");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
+    int number(std::size_t i) const { return d().firstExercise + static_cast<int>(i); }
+    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
+    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
+    void choose(std::size_t i) {
+        w.f3();
+        w.type(twoDigits(number(i)));
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i)));
+    }
+    void expectFinished(std::size_t i, bool byDrag) {
+        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
+            << ex(i).character;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
+    }
+    void expectEndedAtTheChooser() {
+        EXPECT_FALSE(lesson->isLoaded());
+        EXPECT_TRUE(w.h.app.form("Form61").isVisible());
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    std::size_t boxCount() const { return d().boxes.size(); }
+};
+
+TEST_P(PlayedG3a, OpensOnItsFirstExerciseWithEverythingInPlace) {
+    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
+    EXPECT_EQ(lesson->windowState(), WindowState::Maximized);
+    EXPECT_EQ(w.module.currentExercise, "01");
+    EXPECT_EQ(w.module.numberEntryState, 0);
+    EXPECT_EQ(w.module.codePosition, 1);
+    EXPECT_EQ(w.module.exerciseCount, static_cast<int>(d().exercises.size()));
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        Control& label = c(ex(i).label.name, ex(i).label.index);
+        EXPECT_EQ(label.caption(), (i == 0 ? "* (" : "(") + twoDigits(number(i)) + ")");
+        EXPECT_EQ(label.foreColor(), i == 0 ? magenta : teal);
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
+    }
+    for (auto& t : d().tiles) {
+        EXPECT_TRUE(c(t.name).visible()) << t.name;
+        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
+    }
+    for (auto& p : d().pictures) EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
+    for (auto& b : d().boxes) EXPECT_TRUE(c(b.name).enabled()) << b.name;
+    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
+    EXPECT_EQ(c("Label2").caption(), withGlyphs(d().nameLabels[0].caption));
+    Control& hint = c("Label1");
+    EXPECT_EQ(hint.caption(), "");
+    EXPECT_EQ(hint.font().size, 9.75) << "the load leaves the hint font as designed";
+    EXPECT_EQ(hint.foreColor(), 0x46A70Cu);
+    EXPECT_EQ(lesson->find("Label14"), nullptr) << "no second hint line";
+    std::vector<std::string> menus;
+    for (auto& m : lesson->menus()) menus.push_back(m->caption());
+    EXPECT_EQ(menus, (std::vector<std::string>{"字母選擇[&C]", "組別選擇[&G]", "完[&E]"}));
+}
+
+TEST_P(PlayedG3a, OpensFromItsLetterChooser) {
+    LessonWorld fresh;
+    fresh.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+    fresh.h.app.start("Form58");
+    Form& chooser = fresh.h.app.form("Form61");
+    fresh.h.app.dispatch([&] {
+        chooser.show();
+        fresh.h.app.form("Form58").hide();
+    });
+    fresh.h.app.click(chooser.get(GetParam().option));
+    fresh.h.app.click(chooser.get("Command1"));
+    EXPECT_TRUE(fresh.h.app.form(d().form).isVisible());
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_TRUE(fresh.h.boxes.asked.empty()) << fresh.lastMessage();
+}
+
+TEST_P(PlayedG3a, TypedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i))) << "the next exercise becomes current";
+        ASSERT_EQ(w.module.codePosition, 1);
+        w.type(keys(i));
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, false);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "(" + twoDigits(number(i)) + ")");
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).foreColor(), teal);
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(sourceOf(box)).visible()) << box;
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(sounds, std::vector<std::string>(boxCount(), "type.wav"));
+}
+
+TEST_P(PlayedG3a, DraggedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, true);
+        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
+        EXPECT_EQ(w.module.currentExercise, "01") << "drops leave the typing alone";
+        EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(boxCount()));
+    EXPECT_EQ(sounds.back(), "tada.wav");
+}
+
+TEST_P(PlayedG3a, MixedTypingAndDroppingEndsAtItsChooser) {
+    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
+    // dropped, then the whole code typed.
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const auto& boxes = ex(i).boxes;
+        const std::size_t k = boxes.size();
+        const bool last = i + 1 == d().exercises.size();
+        if (i % 2 == 0) {
+            choose(i);
+            w.type(keys(i)[0]);
+            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+        } else if (k == 1) {
+            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
+        } else {
+            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+            choose(i);
+            w.type(keys(i));
+        }
+        if (last) break;
+        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedG3a, TypedBackwardsByNumberEndsAtItsChooser) {
+    for (std::size_t i = d().exercises.size(); i-- > 0;) {
+        choose(i);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "* (" + twoDigits(number(i)) + ")");
+        w.type(keys(i));
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedG3a, MenusAndTheFrameLeaveForTheirWindowsAndTheLessonStartsAfresh) {
+    w.type(keys(0));
+    w.h.app.typeKey('C', 0, shiftbits::Alt);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form61").isVisible());
+    lesson = &w.open(d().form, "Form61");
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_TRUE(c(sourceOf(ex(0).boxes[0])).visible());
+    EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    w.h.app.menuClick(*lesson, "chosegroup");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
+    lesson = &w.open(d().form, "Form61");
+    w.h.app.closeByUser(*lesson);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form61").isVisible());
+    lesson = &w.open(d().form, "Form61");
+    w.h.app.menuClick(*lesson, "exit");
+    EXPECT_TRUE(w.h.app.ended());
+}
+
+TEST_P(PlayedG3a, HintsOfEveryLetterTileAndNoneOfThePieces) {
+    Control& hint = c("Label1");
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Letter) continue;
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
+        EXPECT_EQ(hint.font().size, 10);
+        w.releaseRight(*lesson);
+        EXPECT_EQ(hint.caption(), "");
+        EXPECT_EQ(hint.font().size, 10) << "the size stays";
+        EXPECT_EQ(lesson->hintClickCount(), 0);
+    }
+    w.h.app.click(c("Command1"));
+    w.h.app.click(c("Command1"));
+    EXPECT_EQ(hint.caption(), "");
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Piece) continue;
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), "") << "pieces have no hint: " << t.name;
+        w.releaseRight(*lesson);
+        EXPECT_EQ(lesson->hintClickCount(), 2) << t.name;
+    }
+}
+
+TEST_P(PlayedG3a, WrongDropsAndWrongLettersChangeNothing) {
+    // Each piece on a box that is not its own, and a letter on each piece box.
+    const Tile* letter = nullptr;
+    for (auto& t : d().tiles)
+        if (t.role == TileRole::Letter) letter = &t;
+    ASSERT_TRUE(letter);
+    for (auto& b : d().boxes) {
+        for (auto& t : d().tiles) {
+            if (b.accepts.contains(t.name)) continue;
+            if (t.role == TileRole::Letter && &t != letter) continue;
+            w.h.app.drag(c(t.name), &c(b.name));
+            EXPECT_EQ(LessonWorld::pictureFile(c(b.name)), "cross.bmp") << t.name << " over " << b.name;
+            w.h.app.mouseUp(*lesson, &c(b.name), buttons::Left, 0, 0, 0);
+            ASSERT_TRUE(c(b.name).enabled()) << t.name << " on " << b.name;
+            EXPECT_EQ(c(b.name).picture(), nullptr);
+            EXPECT_EQ(w.soundNames().back(), "mer.wav");
+            EXPECT_TRUE(c(t.name).visible());
+        }
+    }
+    // A letter that is not the code's: the message, and the same position still waits.
+    const std::string k = keys(0);
+    const char wrong = k[0] == 'z' ? 'y' : 'z';
+    w.type(wrong);
+    EXPECT_EQ(w.lastMessage(), "輸入錯誤，請再試！");
+    EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤");
+    EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(w.module.codePosition, 1);
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    // Upper case, digits and Space while typing: ignored without a message.
+    const std::size_t asked = w.h.boxes.asked.size();
+    w.type(std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])))) + "5 ");
+    EXPECT_EQ(w.h.boxes.asked.size(), asked);
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_EQ(w.soundNames().back(), "rmp.wav");
+    w.type(k[0]);
+    EXPECT_FALSE(c(ex(0).boxes[0]).enabled());
+    for (auto& b : d().boxes) {
+        if (b.name != ex(0).boxes[0]) {
+            EXPECT_TRUE(c(b.name).enabled()) << b.name;
+        }
+    }
+}
+
+TEST_P(PlayedG3a, FilledBoxesTakeNoFurtherDropAndShowNoFeedback) {
+    const auto box = ex(0).boxes[0];
+    w.drop(*lesson, sourceOf(box), box);
+    const auto before = c(box).picture();
+    const auto sounds = w.soundNames();
+    w.drop(*lesson, sourceOf(box), box);
+    EXPECT_EQ(c(box).picture(), before);
+    EXPECT_EQ(w.soundNames(), sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupThree, PlayedG3a, ::testing::ValuesIn(lessonsUnderTest),
+                         [](const auto& info) { return std::string(info.param.data->form); });
+
+// ---- number entry, lesson by lesson ----
+
+struct EntryCase {
+    const LessonData* lesson;
+    const char* keys;     // after F3
+    const char* current;  // currentExercise after the keys
+    int state;            // numberEntryState after the keys
+    const char* message;  // the last message, "" for none
+};
+
+const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
+const char* const first0or1 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
+
+const EntryCase entryCases[] = {
+    // 正日: "0" first; only the keys 1 to 8 complete a number, "0" included among the refused.
+    {&lessons::form29, "05", "05", -1, ""},
+    {&lessons::form29, "08", "08", -1, ""},
+    {&lessons::form29, "09", "00", 0, "輸入錯誤，請重新輸入 01 至 08 ！"},
+    {&lessons::form29, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 08 ！"},
+    {&lessons::form29, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 08 ！"},
+    {&lessons::form29, "1", "00", 0, firstOnly0},
+    {&lessons::form29, "0903", "03", -1, "輸入錯誤，請重新輸入 01 至 08 ！"},
+    // 橫日 and 月: "00" is passed over silently and the next digit completes the number.
+    {&lessons::form30, "03", "03", -1, ""},
+    {&lessons::form30, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
+    {&lessons::form30, "00", "00", -1, ""},
+    {&lessons::form30, "003", "03", -1, ""},
+    {&lessons::form30, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
+    {&lessons::form30, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
+    {&lessons::form30, " ", "00", 0, firstOnly0},
+    {&lessons::form30, "1", "00", 0, firstOnly0},
+    {&lessons::form31, "06", "06", -1, ""},
+    {&lessons::form31, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    {&lessons::form31, "004", "04", -1, ""},
+    {&lessons::form31, "5", "00", 0, firstOnly0},
+    {&lessons::form31, "0704", "04", -1, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    // 口: "0" or "1" first, 01 to 12.
+    {&lessons::form32, "12", "12", -1, ""},
+    {&lessons::form32, "10", "10", -1, ""},
+    {&lessons::form32, "13", "00", 0, "輸入錯誤，請重新輸入 01 至 12 ！"},
+    {&lessons::form32, "1305", "05", -1, "輸入錯誤，請重新輸入 01 至 12 ！"},
+    {&lessons::form32, "007", "07", -1, ""},
+    {&lessons::form32, "1x", "00", 0, "輸入錯誤，請重新輸入 01 至 12 ！"},
+    {&lessons::form32, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 12 ！"},
+    {&lessons::form32, "2", "00", 0, first0or1},
+};
+
+TEST(LessonNumberEntryG3a, EachLessonsDigitsMessagesAndState) {
+    for (auto& tc : entryCases) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
+        auto& l = w.open(tc.lesson->form, "Form61");
+        w.f3();
+        w.type(tc.keys);
+        const std::string what = std::string(tc.lesson->form) + " \"" + tc.keys + "\"";
+        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
+        EXPECT_EQ(w.module.codePosition, 1) << what;
+        EXPECT_EQ(w.lastMessage(), tc.message) << what;
+        if (*tc.message) {
+            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
+            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
+        }
+        const int n = std::stoi(tc.current);
+        for (auto& e : tc.lesson->exercises) {
+            Control& label = l.get(e.label.name, e.label.index);
+            const bool chosen = e.label.index == n - 1;
+            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
+            EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
+        }
+    }
+}
+
+// A code shorter than its exercise falls into number entry after its last letter; the state kept
+// at -1 takes the next digit as the second.
+TEST(LessonNumberEntryG3a, AfterTheCodeRunsOutTheNextDigitCompletesTheNumber) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t shortExercise;  // its code cut to one letter
+        const char* keys;           // after that letter
+        const char* current;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&lessons::form29, 3, "1", "01", ""},
+        {&lessons::form29, 5, "0", "00", "輸入錯誤，請重新輸入 01 至 08 ！"},
+        {&lessons::form30, 1, "4", "04", ""},
+        {&lessons::form31, 1, "0", "00", ""},
+        {&lessons::form32, 5, "9", "09", ""},
+    };
+    for (auto& tc : cases) {
+        auto records = LessonWorld::recordsOf({tc.lesson});
+        records[tc.shortExercise].replace(8, 12, "000000000000");
+        LessonWorld w;
+        w.writeRecords(records);
+        auto& l = w.open(tc.lesson->form, "Form61");
+        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
+        w.f3();
+        w.type(number);
+        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
+        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
+        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
+        EXPECT_FALSE(l.get(e.boxes[0]).enabled());
+        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest is left to dragging";
+        w.type(tc.keys);
+        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
+        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
+    }
+}
+
+// ---- each lesson's own ways ----
+
+// The hint texts of the letter tiles, as each lesson words them.
+TEST(LessonHintsG3a, EachLetterTileShowsItsOwnWording) {
+    struct Case {
+        const LessonData* lesson;
+        const char* tile;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {&lessons::form29, "Image10", "取其本形。"},       {&lessons::form29, "Image26", "以伸離點變化而成。"},
+        {&lessons::form30, "Image7", "以伸離點變化而成。"}, {&lessons::form30, "Image16", "以伸離點變化而成。"},
+        {&lessons::form31, "Image8", "本形便是月。"},      {&lessons::form31, "Image9", "取其形。"},
+        {&lessons::form31, "Image17", "伸離點變化而成。"}, {&lessons::form32, "Image14", "本形便是口。"},
+        {&lessons::form32, "Image15", "由伸離點伸長成一撇。"}, {&lessons::form32, "Image38", "由伸離點變化而成。"},
+    };
+    for (auto& tc : cases) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
+        auto& l = w.open(tc.lesson->form, "Form61");
+        w.pressRight(l, tc.tile);
+        EXPECT_EQ(l.get("Label1").caption(), tc.hint) << tc.lesson->form << " " << tc.tile;
+        EXPECT_EQ(l.get("Label1").font().size, 10);
+        w.releaseRight(l);
+        EXPECT_EQ(l.get("Label1").caption(), "");
+    }
+}
+
+struct OneLessonG3a : ::testing::Test {
+    std::unique_ptr<LessonWorld> w;
+    LessonForm* lesson = nullptr;
+    const LessonData* d = nullptr;
+    void openLesson(const LessonData& data) {
+        d = &data;
+        w = std::make_unique<LessonWorld>();
+        w->writeRecords(LessonWorld::recordsOf({&data}));
+        lesson = &w->open(data.form, "Form61");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
+    std::vector<std::string> sounds() { return w->soundNames(); }
+    void choose(int n) {
+        w->f3();
+        w->type(twoDigits(n));
+    }
+};
+
+TEST_F(OneLessonG3a, ZhengRiAnyLetterFillsALetterBoxButCompletionsHideTheExercisesOwn) {
+    openLesson(lessons::form29);
+    w->drop(*lesson, "Image26", "Picture1");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image10").visible());
+    EXPECT_TRUE(c("Image26").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5b3日.bmp");
+    // 溝 with the letter of 賽, its boxes in any order.
+    w->drop(*lesson, "Image24", "Picture15");
+    w->drop(*lesson, "Image26", "Picture14");
+    EXPECT_EQ(sounds().back(), "smc.wav");
+    w->drop(*lesson, "Image22", "Picture13");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image8")), "p5b3溝2.bmp");
+    for (auto t : {"Image22", "Image23", "Image24"}) EXPECT_FALSE(c(t).visible()) << t;
+    EXPECT_TRUE(c("Image26").visible());
+    EXPECT_EQ(w->module.currentExercise, "01") << "drops leave the typing alone";
+}
+
+TEST_F(OneLessonG3a, ZhengRiDropAfterATypedLetterFinishesMenAndTheLastExerciseStaysCurrent) {
+    openLesson(lessons::form29);
+    choose(4);
+    w->type(keys(3)[0]);
+    EXPECT_EQ(w->module.codePosition, 2);
+    w->drop(*lesson, "Image14", "Picture5");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5b3門2.bmp");
+    EXPECT_FALSE(c("Image14").visible());
+    // Its second letter typed again refills the box and finishes 門 by typing.
+    w->type(keys(3)[1]);
+    EXPECT_EQ(sounds().back(), "type.wav");
+    EXPECT_EQ(w->module.currentExercise, "05");
+    EXPECT_EQ(c("Label3", 3).caption(), "(04)");
+    EXPECT_EQ(c("Label3", 4).caption(), "* (05)");
+    // 賽 typed while other boxes are open: it stays current at its first letter.
+    choose(8);
+    w->type(keys(7));
+    EXPECT_EQ(w->module.currentExercise, "08");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(c("Label3", 7).caption(), "(08)");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image9")), "p5b3賽2.bmp");
+    EXPECT_TRUE(lesson->isLoaded());
+}
+
+TEST_F(OneLessonG3a, HengRiSecondPieceOfLuLiesUnderItsShortPrefix) {
+    openLesson(lessons::form30);
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image18")), "pb4鹿j12.bmp");
+    EXPECT_EQ(tileVariant(*d, *findTile(*d, "Image18")), "j1");
+    EXPECT_EQ(keys(4), "wbjj");
+    // Its two j1 pieces fit their own boxes only.
+    for (auto [tile, box] : {std::pair{"Image17", "Picture12"}, {"Image18", "Picture11"}, {"Image15", "Picture11"}}) {
+        w->drop(*lesson, tile, box);
+        EXPECT_TRUE(c(box).enabled()) << tile << " on " << box;
+        EXPECT_EQ(sounds().back(), "mer.wav");
+    }
+    for (auto [tile, box] : {std::pair{"Image16", "Picture10"}, {"Image18", "Picture12"}, {"Image17", "Picture11"}})
+        w->drop(*lesson, tile, box);
+    EXPECT_EQ(sounds().back(), "smc.wav");
+    w->drop(*lesson, "Image15", "Picture9");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5b4鹿2.bmp");
+    for (auto t : {"Image15", "Image16", "Image17", "Image18"}) EXPECT_FALSE(c(t).visible()) << t;
+}
+
+TEST_F(OneLessonG3a, HengRiWithoutTheShortPrefixPieceTheLoadEndsNamingIt) {
+    w = std::make_unique<LessonWorld>();
+    w->writeRecords(LessonWorld::recordsOf({&lessons::form30}));
+    std::filesystem::remove(w->disc / "lxtyp" / "p15bmp" / "pb4鹿j12.bmp");
+    w->h.app.start("Form58");
+    w->h.app.dispatch([&] { w->h.app.form("Form30").show(); });
+    EXPECT_TRUE(w->h.app.ended());
+    EXPECT_NE(w->h.app.fatalError().find("pb4鹿j12.bmp"), std::string::npos);
+}
+
+TEST_F(OneLessonG3a, YueOnePieceFillsTwoBoxesOfGenByTyping) {
+    openLesson(lessons::form31);
+    choose(5);
+    w->type(keys(4)[0]);
+    EXPECT_FALSE(c("Picture8").enabled());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture8")), "p5d2亙g1.bmp");
+    EXPECT_TRUE(c("Image15").visible()) << "it still has its second box to fill";
+    w->type(keys(4).substr(1));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture10")), "p5d2亙g1.bmp");
+    EXPECT_FALSE(c("Image15").visible());
+    EXPECT_FALSE(c("Image16").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5d2亙2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "06");
+    EXPECT_EQ(sounds(), std::vector<std::string>(3, "type.wav"));
+}
+
+TEST_F(OneLessonG3a, YueOnePieceFillsTwoBoxesOfGenByDragging) {
+    openLesson(lessons::form31);
+    w->drop(*lesson, "Image15", "Picture8");
+    EXPECT_TRUE(c("Image15").visible());
+    w->h.app.drag(c("Image15"), &c("Picture10"));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture10")), "happy2s.bmp");
+    w->h.app.drag(c("Image15"), &c("Picture9"));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture9")), "cross.bmp");
+    w->h.app.mouseUp(*lesson, &c("Picture9"), buttons::Left, 0, 0, 0);
+    EXPECT_TRUE(c("Picture9").enabled());
+    w->drop(*lesson, "Image15", "Picture10");
+    EXPECT_FALSE(c("Picture10").enabled());
+    EXPECT_EQ(sounds().back(), "smc.wav");
+    w->drop(*lesson, "Image8", "Picture9");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5d2亙2.bmp");
+    EXPECT_FALSE(c("Image15").visible());
+    EXPECT_FALSE(c("Image16").visible());
+    EXPECT_TRUE(c("Image8").visible());
+}
+
+TEST_F(OneLessonG3a, YueFirstLetterTypedLeavesThePieceForTheDropThatFinishesGen) {
+    openLesson(lessons::form31);
+    choose(5);
+    w->type(keys(4)[0]);
+    w->drop(*lesson, "Image15", "Picture10");
+    EXPECT_FALSE(c("Picture10").enabled());
+    EXPECT_EQ(sounds().back(), "smc.wav");
+    EXPECT_TRUE(c("Image15").visible());
+    // The drop on its last empty box finishes 亙, though its first box was typed.
+    w->drop(*lesson, "Image16", "Picture9");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5d2亙2.bmp");
+    EXPECT_FALSE(c("Image15").visible());
+    EXPECT_FALSE(c("Image16").visible());
+    EXPECT_EQ(w->module.codePosition, 2) << "drops leave the typing alone";
+}
+
+TEST_F(OneLessonG3a, KouLetterBoxOfQiTakesItsOwnLetterTileAlone) {
+    openLesson(lessons::form32);
+    w->h.app.drag(c("Image14"), &c("Picture20"));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture20")), "cross.bmp");
+    w->h.app.mouseUp(*lesson, &c("Picture20"), buttons::Left, 0, 0, 0);
+    EXPECT_TRUE(c("Picture20").enabled());
+    EXPECT_EQ(sounds().back(), "mer.wav");
+    w->h.app.drag(c("Image14"), &c("Picture21"));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture21")), "happy2s.bmp");
+    w->h.app.mouseUp(*lesson, &c("Picture21"), buttons::Left, 0, 0, 0);
+    EXPECT_FALSE(c("Picture21").enabled());
+    // 齊's letter tile fills other letter boxes and stays for its own.
+    w->drop(*lesson, "Image33", "Picture25");
+    EXPECT_FALSE(c("Picture25").enabled());
+    EXPECT_TRUE(c("Image33").visible());
+    for (auto [tile, box] : {std::pair{"Image33", "Picture20"}, {"Image31", "Picture18"}, {"Image29", "Picture16"},
+                             {"Image32", "Picture19"}}) {
+        w->drop(*lesson, tile, box);
+        EXPECT_FALSE(c(box).enabled()) << box;
+        EXPECT_EQ(sounds().back(), "smc.wav");
+    }
+    w->drop(*lesson, "Image30", "Picture17");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image11")), "p5k1齊2.bmp");
+    for (int k = 29; k <= 33; ++k) EXPECT_FALSE(c("Image" + std::to_string(k)).visible()) << k;
+    // 巷 completed with the letter of 口 hides its own tiles only.
+    w->drop(*lesson, "Image35", "Picture22");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_FALSE(c("Image34").visible());
+    EXPECT_TRUE(c("Image14").visible());
+}
+
+TEST_F(OneLessonG3a, KouGongHandsOverToDanWhileDansFirstBoxIsOpen) {
+    struct Case {
+        const char* dropped;  // the box of 丹 filled by a drop before 共 is typed
+        const char* tile;
+        const char* current;  // after 共's letter
+    };
+    const Case cases[] = {{"Picture7", "Image20", "06"}, {"Picture6", "Image19", "05"}};
+    for (auto& tc : cases) {
+        openLesson(lessons::form32);
+        w->drop(*lesson, tc.tile, tc.dropped);
+        choose(5);
+        w->type(keys(4));
+        EXPECT_EQ(w->module.currentExercise, tc.current) << tc.dropped;
+        EXPECT_EQ(w->module.codePosition, 1);
+        EXPECT_EQ(c("Label3", 4).caption(), "(05)");
+        const bool handedOver = std::string(tc.current) == "06";
+        EXPECT_EQ(c("Label3", 5).caption(), handedOver ? "* (06)" : "(06)") << tc.dropped;
+        EXPECT_EQ(c("Label3", 5).foreColor(), handedOver ? magenta : teal) << tc.dropped;
+    }
+    // From 丹 on, every box of the next exercise counts.
+    openLesson(lessons::form32);
+    w->drop(*lesson, "Image22", "Picture9");
+    choose(6);
+    w->type(keys(5));
+    EXPECT_EQ(w->module.currentExercise, "06");
+    EXPECT_EQ(w->module.codePosition, 2);
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5k1丹2.bmp");
+}
+
+TEST_F(OneLessonG3a, KouTypesFiveLettersForQiAndKeepsItsDesignedPlaces) {
+    openLesson(lessons::form32);
+    choose(10);
+    const std::string k = keys(9);
+    ASSERT_EQ(k.size(), 5u);
+    for (std::size_t p = 0; p < 4; ++p) {
+        w->type(k[p]);
+        EXPECT_EQ(w->module.codePosition, static_cast<int>(p) + 2);
+    }
+    w->type(k[4]);
+    EXPECT_EQ(w->module.currentExercise, "11");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image11")), "p5k1齊2.bmp");
+    struct Place {
+        const char* name;
+        int index;
+        Rect rect;
+    };
+    const Place places[] = {
+        {"Picture20", -1, {5280, 5760, 550, 550}}, {"Picture7", -1, {8040, 2400, 550, 550}},
+        {"Image31", -1, {6120, 4560, 375, 495}},   {"Image24", -1, {2880, 4440, 375, 375}},
+        {"Image13", -1, {8040, 3120, 615, 615}},   {"Image1", -1, {4440, 120, 735, 735}},
+        {"Label4", -1, {480, 360, 3705, 375}},     {"Label1", -1, {120, 1620, 285, 4800}},
+        {"Command1", -1, {30, 1320, 480, 320}},
+    };
+    for (auto& p : places) {
+        Rect r = c(p.name, p.index).rect();
+        EXPECT_EQ(r.left, p.rect.left) << p.name;
+        EXPECT_EQ(r.top, p.rect.top) << p.name;
+        EXPECT_EQ(r.width, p.rect.width) << p.name;
+        EXPECT_EQ(r.height, p.rect.height) << p.name;
+    }
+    EXPECT_EQ(c("Label3", 9).rect().left, 6000);
+    EXPECT_EQ(c("Label3", 9).rect().top, 2880);
+}
+
+// Lessons without coordinates: the layout helper puts their controls inside the window and clear of
+// one another.
+TEST(LessonLayoutsG3a, PlacedControlsStayInTheWindowAndClearOfTheOthers) {
+    for (const LessonData* l : {&lessons::form29, &lessons::form30, &lessons::form31}) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({l}));
+        auto& f = w.open(l->form, "Form61");
+        std::vector<Control*> all;
+        for (auto& e : l->exercises) {
+            all.push_back(&f.get(e.exampleImage));
+            all.push_back(&f.get(e.label.name, e.label.index));
+        }
+        for (auto& b : l->boxes) all.push_back(&f.get(b.name));
+        for (auto& t : l->tiles) all.push_back(&f.get(t.name));
+        for (auto& p : l->pictures) all.push_back(&f.get(p.name));
+        for (auto& n : l->nameLabels) all.push_back(&f.get(n.control.name, n.control.index));
+        all.push_back(&f.get(l->title.control.name));
+        Control* hintButton = &f.get("Command1");
+        Control* hintColumn = &f.get("Label1");
+        all.push_back(hintButton);
+        all.push_back(hintColumn);
+        for (Control* p : all) {
+            Rect a = p->rect();
+            EXPECT_GT(a.width, 0) << l->form << " " << p->name();
+            EXPECT_GE(a.left, 0) << l->form << " " << p->name();
+            EXPECT_LE(a.left + a.width, l->clientWidth) << l->form << " " << p->name();
+            EXPECT_LE(a.top + a.height, l->clientHeight) << l->form << " " << p->name();
+            for (Control* o : all) {
+                if (o <= p || (p == hintButton && o == hintColumn) || (p == hintColumn && o == hintButton)) continue;
+                Rect b = o->rect();
+                bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+                               b.top < a.top + a.height;
+                EXPECT_FALSE(overlap) << l->form << ": " << p->name() << p->index() << " and " << o->name() << o->index();
+            }
+        }
+    }
+}
+
+}  // namespace

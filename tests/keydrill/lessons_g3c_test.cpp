@@ -1,0 +1,655 @@
+// The third group's lessons of 女, 上, 下 and 斤, and 上天 (Form38 to Form41): each played through by
+// typing, by dragging and mixed, then each lesson's own ways.
+#include <gtest/gtest.h>
+
+#include "keydrill/lessons/lessons.h"
+#include "lesson_world.h"
+#include "platform/big5.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::keydrill;
+using lx::testing::LessonWorld;
+
+namespace {
+
+constexpr Color teal = 0x808000, magenta = 0xFF00FF;
+
+struct LessonCase {
+    const LessonData* data;
+    const char* option;      // its option in the letter chooser Form61
+    const char* hintAtLoad;  // the hint line's caption after the load
+    Color hintColor;         // the hint line's design colour
+};
+
+const LessonCase lessonsUnderTest[] = {
+    {&lessons::form38, "Option10", "", 0x07B114},
+    {&lessons::form39, "Option11", "", 0x07B114},
+    {&lessons::form40, "Option12", "提示", 0x07B114},
+    {&lessons::form41, "Option13", "", 0x46A70C},
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class PlayedG3c : public ::testing::TestWithParam<LessonCase> {
+protected:
+    LessonWorld w;
+    LessonForm* lesson = nullptr;
+
+    const LessonData& d() const { return *GetParam().data; }
+    void SetUp() override {
+        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+        lesson = &w.open(d().form, "Form61");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
+    int number(std::size_t i) const { return d().firstExercise + static_cast<int>(i); }
+    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
+    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
+    void choose(std::size_t i) {
+        w.f3();
+        w.type(twoDigits(number(i)));
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i)));
+    }
+    void expectFinished(std::size_t i, bool byDrag) {
+        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
+            << ex(i).character;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
+    }
+    void expectEndedAtTheChooser() {
+        EXPECT_FALSE(lesson->isLoaded());
+        EXPECT_TRUE(w.h.app.form("Form61").isVisible());
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    std::size_t boxCount() const { return d().boxes.size(); }
+};
+
+TEST_P(PlayedG3c, OpensOnItsFirstExerciseWithEverythingInPlace) {
+    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
+    EXPECT_EQ(lesson->windowState(), WindowState::Maximized);
+    EXPECT_EQ(w.module.currentExercise, "01");
+    EXPECT_EQ(w.module.numberEntryState, 0);
+    EXPECT_EQ(w.module.codePosition, 1);
+    EXPECT_EQ(w.module.exerciseCount, static_cast<int>(d().exercises.size()));
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        Control& label = c(ex(i).label.name, ex(i).label.index);
+        EXPECT_EQ(label.caption(), (i == 0 ? "* (" : "(") + twoDigits(number(i)) + ")");
+        EXPECT_EQ(label.foreColor(), i == 0 ? magenta : teal);
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
+    }
+    for (auto& t : d().tiles) {
+        EXPECT_TRUE(c(t.name).visible()) << t.name;
+        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
+    }
+    for (auto& p : d().pictures) EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
+    for (auto& b : d().boxes) EXPECT_TRUE(c(b.name).enabled()) << b.name;
+    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
+    EXPECT_EQ(c("Label2").caption(), withGlyphs(d().nameLabels[0].caption));
+    Control& hint = c("Label1");
+    EXPECT_EQ(hint.caption(), GetParam().hintAtLoad);
+    EXPECT_EQ(hint.font().size, 9.75) << "the load leaves the hint font as designed";
+    EXPECT_EQ(hint.foreColor(), GetParam().hintColor);
+    EXPECT_EQ(lesson->find("Label14"), nullptr) << "no second hint line";
+    std::vector<std::string> menus;
+    for (auto& m : lesson->menus()) menus.push_back(m->caption());
+    EXPECT_EQ(menus, (std::vector<std::string>{"字母選擇[&C]", "組別選擇[&G]", "完[&E]"}));
+}
+
+TEST_P(PlayedG3c, OpensFromItsLetterChooser) {
+    LessonWorld fresh;
+    fresh.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+    fresh.h.app.start("Form58");
+    Form& chooser = fresh.h.app.form("Form61");
+    fresh.h.app.dispatch([&] {
+        chooser.show();
+        fresh.h.app.form("Form58").hide();
+    });
+    fresh.h.app.click(chooser.get(GetParam().option));
+    fresh.h.app.click(chooser.get("Command1"));
+    EXPECT_TRUE(fresh.h.app.form(d().form).isVisible());
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_TRUE(fresh.h.boxes.asked.empty()) << fresh.lastMessage();
+}
+
+TEST_P(PlayedG3c, TypedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i))) << "the next exercise becomes current";
+        ASSERT_EQ(w.module.codePosition, 1);
+        w.type(keys(i));
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, false);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "(" + twoDigits(number(i)) + ")");
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).foreColor(), teal);
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(sourceOf(box)).visible()) << box;
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(sounds, std::vector<std::string>(boxCount(), "type.wav"));
+}
+
+TEST_P(PlayedG3c, DraggedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, true);
+        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
+        EXPECT_EQ(w.module.currentExercise, "01") << "drops leave the typing alone";
+        EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(boxCount()));
+    EXPECT_EQ(sounds.back(), "tada.wav");
+}
+
+TEST_P(PlayedG3c, MixedTypingAndDroppingEndsAtItsChooser) {
+    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
+    // dropped, then the whole code typed.
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const auto& boxes = ex(i).boxes;
+        const std::size_t k = boxes.size();
+        const bool last = i + 1 == d().exercises.size();
+        if (i % 2 == 0) {
+            choose(i);
+            w.type(keys(i)[0]);
+            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+        } else if (k == 1) {
+            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
+        } else {
+            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+            choose(i);
+            w.type(keys(i));
+        }
+        if (last) break;
+        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedG3c, TypedBackwardsByNumberEndsAtItsChooser) {
+    for (std::size_t i = d().exercises.size(); i-- > 0;) {
+        choose(i);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "* (" + twoDigits(number(i)) + ")");
+        w.type(keys(i));
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedG3c, MenusAndTheFrameLeaveForTheirWindowsAndTheLessonStartsAfresh) {
+    w.type(keys(0));
+    w.h.app.typeKey('C', 0, shiftbits::Alt);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form61").isVisible());
+    lesson = &w.open(d().form, "Form61");
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_TRUE(c(sourceOf(ex(0).boxes[0])).visible());
+    EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    w.h.app.menuClick(*lesson, "chosegroup");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
+    lesson = &w.open(d().form, "Form61");
+    w.h.app.closeByUser(*lesson);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form61").isVisible());
+    lesson = &w.open(d().form, "Form61");
+    w.h.app.menuClick(*lesson, "exit");
+    EXPECT_TRUE(w.h.app.ended());
+}
+
+TEST_P(PlayedG3c, HintsOfEveryLetterTileAndNoneOfThePieces) {
+    Control& hint = c("Label1");
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Letter) continue;
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
+        EXPECT_EQ(hint.font().size, 10);
+        w.releaseRight(*lesson);
+        EXPECT_EQ(hint.caption(), "");
+        EXPECT_EQ(hint.font().size, 10) << "the size stays";
+        EXPECT_EQ(lesson->hintClickCount(), 0);
+    }
+    w.h.app.click(c("Command1"));
+    w.h.app.click(c("Command1"));
+    EXPECT_EQ(hint.caption(), "");
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Piece) continue;
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), "") << "pieces have no hint: " << t.name;
+        w.releaseRight(*lesson);
+        EXPECT_EQ(lesson->hintClickCount(), 2) << t.name;
+    }
+}
+
+TEST_P(PlayedG3c, WrongDropsAndWrongLettersChangeNothing) {
+    // Each piece on a box that is not its own, and a letter on each piece box.
+    const Tile* letter = nullptr;
+    for (auto& t : d().tiles)
+        if (t.role == TileRole::Letter) letter = &t;
+    ASSERT_TRUE(letter);
+    for (auto& b : d().boxes) {
+        for (auto& t : d().tiles) {
+            if (b.accepts.contains(t.name)) continue;
+            if (t.role == TileRole::Letter && &t != letter) continue;
+            w.h.app.drag(c(t.name), &c(b.name));
+            EXPECT_EQ(LessonWorld::pictureFile(c(b.name)), "cross.bmp") << t.name << " over " << b.name;
+            w.h.app.mouseUp(*lesson, &c(b.name), buttons::Left, 0, 0, 0);
+            ASSERT_TRUE(c(b.name).enabled()) << t.name << " on " << b.name;
+            EXPECT_EQ(c(b.name).picture(), nullptr);
+            EXPECT_EQ(w.soundNames().back(), "mer.wav");
+            EXPECT_TRUE(c(t.name).visible());
+        }
+    }
+    // A letter that is not the code's: the message, and the same position still waits.
+    const std::string k = keys(0);
+    const char wrong = k[0] == 'z' ? 'y' : 'z';
+    w.type(wrong);
+    EXPECT_EQ(w.lastMessage(), "輸入錯誤，請再試！");
+    EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤");
+    EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(w.module.codePosition, 1);
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    // Upper case, digits and Space while typing: ignored without a message.
+    const std::size_t asked = w.h.boxes.asked.size();
+    w.type(std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])))) + "5 ");
+    EXPECT_EQ(w.h.boxes.asked.size(), asked);
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_EQ(w.soundNames().back(), "rmp.wav");
+    w.type(k[0]);
+    EXPECT_FALSE(c(ex(0).boxes[0]).enabled());
+    for (auto& b : d().boxes) {
+        if (b.name != ex(0).boxes[0]) {
+            EXPECT_TRUE(c(b.name).enabled()) << b.name;
+        }
+    }
+}
+
+TEST_P(PlayedG3c, FilledBoxesTakeNoFurtherDropAndShowNoFeedback) {
+    const auto box = ex(0).boxes[0];
+    w.drop(*lesson, sourceOf(box), box);
+    const auto before = c(box).picture();
+    const auto sounds = w.soundNames();
+    w.drop(*lesson, sourceOf(box), box);
+    EXPECT_EQ(c(box).picture(), before);
+    EXPECT_EQ(w.soundNames(), sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupThreeC, PlayedG3c, ::testing::ValuesIn(lessonsUnderTest),
+                         [](const auto& info) { return std::string(info.param.data->form); });
+
+// ---- number entry, lesson by lesson ----
+
+struct EntryCase {
+    const LessonData* lesson;
+    const char* keys;     // after F3
+    const char* current;  // currentExercise after the keys
+    int state;            // numberEntryState after the keys
+    const char* message;  // the last message, "" for none
+};
+
+const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
+
+const EntryCase entryCases[] = {
+    // 女, 上 and 下斤: a second "0" gives "00" and waits for another digit; a digit past the last
+    // exercise or any other key clears both digits.
+    {&lessons::form38, "03", "03", -1, ""},
+    {&lessons::form38, "002", "02", -1, ""},
+    {&lessons::form38, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form38, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form38, "0a01", "01", -1, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form38, "1", "00", 0, firstOnly0},
+    {&lessons::form38, " ", "00", 0, firstOnly0},
+    {&lessons::form39, "06", "06", -1, ""},
+    {&lessons::form39, "004", "04", -1, ""},
+    {&lessons::form39, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    {&lessons::form39, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    {&lessons::form39, "6", "00", 0, firstOnly0},
+    {&lessons::form40, "04", "04", -1, ""},
+    {&lessons::form40, "003", "03", -1, ""},
+    {&lessons::form40, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form40, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form40, "2", "00", 0, firstOnly0},
+    // 上天: the second digit must be 1 to 7 itself, so "00" is refused at once.
+    {&lessons::form41, "07", "07", -1, ""},
+    {&lessons::form41, "05", "05", -1, ""},
+    {&lessons::form41, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！"},
+    {&lessons::form41, "08", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！"},
+    {&lessons::form41, "0k", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！"},
+    {&lessons::form41, "1", "00", 0, firstOnly0},
+};
+
+TEST(LessonNumberEntryG3c, EachLessonsDigitsMessagesAndState) {
+    for (auto& tc : entryCases) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
+        auto& l = w.open(tc.lesson->form, "Form61");
+        w.f3();
+        w.type(tc.keys);
+        const std::string what = std::string(tc.lesson->form) + " \"" + tc.keys + "\"";
+        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
+        EXPECT_EQ(w.module.codePosition, 1) << what;
+        EXPECT_EQ(w.lastMessage(), tc.message) << what;
+        if (*tc.message) {
+            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
+            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
+        }
+        if (std::string(tc.current) != "00") {
+            const int n = std::stoi(tc.current);
+            for (auto& e : tc.lesson->exercises) {
+                Control& label = l.get(e.label.name, e.label.index);
+                const bool chosen = e.label.index == n - 1;
+                EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
+                EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
+            }
+        }
+    }
+}
+
+// A code shorter than its exercise falls into number entry after its last letter; the state kept
+// at -1 takes the next digit as the second, and the boxes left can only be dropped.
+TEST(LessonNumberEntryG3c, AfterTheCodeRunsOutTheNextDigitCompletesTheNumber) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t shortExercise;  // its code cut to one letter
+        const char* keys;           // after that letter
+        const char* current;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&lessons::form38, 2, "1", "01", ""},
+        {&lessons::form39, 3, "6", "06", ""},
+        {&lessons::form39, 4, "0", "00", ""},
+        {&lessons::form40, 1, "4", "04", ""},
+        {&lessons::form41, 6, "0", "00", "輸入錯誤，請重新輸入 01 至 07 ！"},
+        {&lessons::form41, 6, "3", "03", ""},
+    };
+    for (auto& tc : cases) {
+        auto records = LessonWorld::recordsOf({tc.lesson});
+        records[tc.shortExercise].replace(8, 12, "000000000000");
+        LessonWorld w;
+        w.writeRecords(records);
+        auto& l = w.open(tc.lesson->form, "Form61");
+        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
+        w.f3();
+        w.type(number);
+        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
+        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
+        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
+        EXPECT_FALSE(l.get(e.boxes[0]).enabled());
+        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest is left to dragging";
+        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
+        w.type(tc.keys);
+        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
+        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
+    }
+}
+
+// ---- each lesson's own ways ----
+
+struct OneLessonG3c : ::testing::Test {
+    std::unique_ptr<LessonWorld> w;
+    LessonForm* lesson = nullptr;
+    const LessonData* d = nullptr;
+    void openLesson(const LessonData& data) {
+        d = &data;
+        w = std::make_unique<LessonWorld>();
+        w->writeRecords(LessonWorld::recordsOf({&data}));
+        lesson = &w->open(data.form, "Form61");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
+    std::vector<std::string> sounds() { return w->soundNames(); }
+    void choose(int n) {
+        w->f3();
+        w->type(twoDigits(n));
+    }
+    void expectRefused(std::string_view tile, std::string_view box) {
+        w->h.app.drag(c(tile), &c(box));
+        EXPECT_EQ(LessonWorld::pictureFile(c(box)), "cross.bmp") << tile << " over " << box;
+        w->h.app.mouseUp(*lesson, &c(box), buttons::Left, 0, 0, 0);
+        EXPECT_TRUE(c(box).enabled()) << tile << " on " << box;
+        EXPECT_EQ(c(box).picture(), nullptr) << tile << " on " << box;
+        EXPECT_EQ(sounds().back(), "mer.wav") << tile << " on " << box;
+    }
+};
+
+TEST_F(OneLessonG3c, NuNextExerciseWaitsForChusFirstBoxAndItsLastKeepsThePosition) {
+    openLesson(lessons::form38);
+    // 處's first box filled by a drop: 女 done by typing makes no exercise current.
+    w->drop(*lesson, "Image8", "Picture4");
+    w->type(keys(0));
+    EXPECT_EQ(c("Label3", 0).caption(), "(01)");
+    EXPECT_EQ(c("Label3", 0).foreColor(), teal);
+    EXPECT_EQ(c("Label3", 1).caption(), "(02)");
+    EXPECT_EQ(w->module.currentExercise, "01");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5f2女.bmp") << "女 has no completed picture";
+    // 處 typed in full: done, and typing stays at its last position.
+    choose(3);
+    w->type(keys(2));
+    EXPECT_EQ(w->module.currentExercise, "03");
+    EXPECT_EQ(w->module.codePosition, 4);
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5f2處2.bmp");
+    // Its last letter again refills the last box from the hidden piece.
+    const std::size_t played = sounds().size();
+    w->type(keys(2)[3]);
+    EXPECT_EQ(sounds().size(), played + 1);
+    EXPECT_EQ(c("Picture7").picture(), c("Image11").picture());
+    EXPECT_TRUE(lesson->isLoaded());
+    EXPECT_EQ(c("Picture1").backColor(), 0xFFFDFFu);
+}
+
+TEST_F(OneLessonG3c, NuPiecesFitOnlyTheirOwnExamplesBoxes) {
+    openLesson(lessons::form38);
+    expectRefused("Image11", "Picture2");  // 處's i1 on 攸's i1 box
+    expectRefused("Image5", "Picture7");
+    expectRefused("Image9", "Picture4");
+    expectRefused("Image4", "Picture5");
+    expectRefused("Image8", "Picture1");
+    // 女 by the third letter tile: 女's own tile goes, the dropped one stays for 攸.
+    w->drop(*lesson, "Image10", "Picture1");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"mer.wav", "mer.wav", "mer.wav", "mer.wav", "mer.wav", "smc.wav",
+                                                  "tada.wav"}));
+    EXPECT_FALSE(c("Image4").visible());
+    EXPECT_TRUE(c("Image10").visible());
+    w->drop(*lesson, "Image10", "Picture3");
+    EXPECT_FALSE(c("Picture3").enabled());
+    EXPECT_EQ(sounds().back(), "smc.wav");
+    w->drop(*lesson, "Image5", "Picture2");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_FALSE(c("Image5").visible());
+    EXPECT_FALSE(c("Image6").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5f2攸2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "01") << "drops leave the typing alone";
+    EXPECT_EQ(c("Label3", 0).caption(), "* (01)");
+}
+
+TEST_F(OneLessonG3c, ShangLastExerciseGoesBackToItsFirstPositionAndStays) {
+    openLesson(lessons::form39);
+    choose(6);
+    w->type(keys(5));
+    EXPECT_EQ(w->module.currentExercise, "06");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(c("Label3", 5).caption(), "(06)");
+    EXPECT_EQ(c("Label3", 5).foreColor(), teal);
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5o2虎2.bmp");
+    w->type(keys(5)[0]);
+    EXPECT_EQ(sounds().back(), "type.wav");
+    EXPECT_EQ(w->module.codePosition, 2) << "the code can be typed again";
+    // 止 done while 步's first box is filled: 止 stays current at its first position.
+    w->drop(*lesson, "Image8", "Picture3");
+    choose(2);
+    w->type(keys(1));
+    EXPECT_EQ(w->module.currentExercise, "02");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5o2止.bmp");
+    w->type(keys(1));
+    EXPECT_EQ(sounds().back(), "type.wav") << "a right letter refills the box";
+    EXPECT_EQ(c("Picture1").backColor(), 0xFFFFFFu);
+}
+
+TEST_F(OneLessonG3c, ShangAnyLetterTileFillsAnyLetterBoxAndHidesOnlyTheExercisesOwn) {
+    openLesson(lessons::form39);
+    expectRefused("Image12", "Picture4");
+    expectRefused("Image14", "Picture5");
+    expectRefused("Image19", "Picture13");
+    expectRefused("Image8", "Picture12");
+    w->drop(*lesson, "Image18", "Picture1");
+    const auto played = sounds();
+    EXPECT_EQ(std::vector<std::string>(played.end() - 2, played.end()),
+              (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image8").visible());
+    EXPECT_TRUE(c("Image18").visible());
+    // 起 with its first box typed: the drop that fills its last box ends it all the same.
+    choose(4);
+    w->type(keys(3)[0]);
+    w->drop(*lesson, "Image18", "Picture6");
+    EXPECT_TRUE(c("Image13").visible());
+    EXPECT_EQ(sounds().back(), "smc.wav");
+    w->drop(*lesson, "Image14", "Picture7");
+    EXPECT_FALSE(c("Picture7").enabled());
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5o2起2.bmp");
+}
+
+TEST_F(OneLessonG3c, XiaJinKeepsBothLettersRecordsInFileOrder) {
+    d = &lessons::form40;
+    auto records = LessonWorld::recordsOf({d});
+    EXPECT_EQ(records[0].substr(1, 2), "14");
+    EXPECT_EQ(records[3].substr(1, 2), "15");
+    w = std::make_unique<LessonWorld>();
+    // Another group's record and another letter's between them are passed over.
+    w->writeRecords({records[0], "21401097000000000000", records[1], "31301097000000000000", records[2], records[3]});
+    lesson = &w->open("Form40", "Form61");
+    EXPECT_EQ(w->module.exerciseCount, 4);
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(w->module.exerciseList[static_cast<std::size_t>(row)], records[static_cast<std::size_t>(row - 1)]);
+    // Its controls: two letter names, two big letters, the dividing line.
+    EXPECT_EQ(c("Label4").caption(), " 第三組字母﹕");
+    EXPECT_EQ(c("Label2").caption(), "下");
+    EXPECT_EQ(c("Label3").caption(), "斤");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image10")), "p5w3_2.bmp");
+    EXPECT_NE(lesson->find("Line1"), nullptr);
+    EXPECT_EQ(c("Label5", 3).caption(), "(04)");
+}
+
+TEST_F(OneLessonG3c, XiaJinNextExerciseLooksAtItsFirstBoxOnly) {
+    openLesson(lessons::form40);
+    // Only 乍's piece box dropped: 下 typed still makes 乍 current, and 乍's first letter, which
+    // fills its last empty box, completes it.
+    w->drop(*lesson, "Image7", "Picture3");
+    w->type(keys(0));
+    EXPECT_EQ(w->module.currentExercise, "02");
+    EXPECT_EQ(c("Label5", 1).caption(), "* (02)");
+    w->type(keys(1)[0]);
+    EXPECT_FALSE(c("Picture2").enabled());
+    EXPECT_FALSE(c("Image6").visible());
+    EXPECT_TRUE(c("Image7").visible()) << "the dropped piece stays";
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5p2乍2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "03");
+    EXPECT_EQ(w->module.codePosition, 1);
+    // 乍's first box dropped in a fresh lesson: 下 typed marks no exercise current.
+    openLesson(lessons::form40);
+    w->drop(*lesson, "Image6", "Picture2");
+    w->type(keys(0));
+    EXPECT_EQ(w->module.currentExercise, "01");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(c("Label5", 0).caption(), "(01)");
+}
+
+TEST_F(OneLessonG3c, XiaJinLetterBoxesTakeTheirOwnLettersTilesAndShareOneHint) {
+    openLesson(lessons::form40);
+    // The hint column shows "提示" from the load until a hint replaces it.
+    Control& hint = c("Label1");
+    EXPECT_EQ(hint.caption(), "提示");
+    w->pressRight(*lesson, "Image12");
+    EXPECT_EQ(hint.caption(), "取其形而成。");
+    w->releaseRight(*lesson);
+    w->pressRight(*lesson, "Image6");
+    EXPECT_EQ(hint.caption(), "取其形而成。");
+    w->releaseRight(*lesson);
+    EXPECT_EQ(hint.caption(), "");
+    expectRefused("Image12", "Picture1");
+    expectRefused("Image12", "Picture4");
+    expectRefused("Image5", "Picture6");
+    expectRefused("Image9", "Picture3");
+    expectRefused("Image7", "Picture5");
+    w->drop(*lesson, "Image8", "Picture1");
+    EXPECT_FALSE(c("Image5").visible());
+    EXPECT_TRUE(c("Image8").visible());
+    w->drop(*lesson, "Image12", "Picture6");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_FALSE(c("Image12").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image11")), "p5w3斤.bmp") << "斤 has no completed picture";
+}
+
+TEST_F(OneLessonG3c, ShangTianOneLetterExamplesAndReTypedRe) {
+    openLesson(lessons::form41);
+    // 熱 typed in full: positions 1 to 4 advance, the fifth completes it and goes back to 1.
+    choose(7);
+    const std::string re = keys(6);
+    ASSERT_EQ(re.size(), 5u);
+    for (std::size_t p = 0; p < 4; ++p) {
+        w->type(re[p]);
+        EXPECT_EQ(w->module.codePosition, static_cast<int>(p) + 2);
+    }
+    w->type(re[4]);
+    EXPECT_EQ(w->module.currentExercise, "07");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(c("Label3", 6).caption(), "(07)");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image8")), "p5c2熱2.bmp");
+    for (int k = 15; k <= 19; ++k) EXPECT_FALSE(c("Image" + std::to_string(k)).visible()) << k;
+    // 先 done while 熱's boxes are filled: 先 stays current.
+    choose(6);
+    w->type(keys(5));
+    EXPECT_EQ(w->module.currentExercise, "06");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(c("Label3", 5).caption(), "(06)");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5c2先.bmp");
+}
+
+TEST_F(OneLessonG3c, ShangTianLetterTilesAreInterchangeableButHideByExercise) {
+    openLesson(lessons::form41);
+    expectRefused("Image16", "Picture1");
+    expectRefused("Image16", "Picture7");
+    expectRefused("Image9", "Picture8");
+    expectRefused("Image16", "Picture9");
+    w->drop(*lesson, "Image12", "Picture1");
+    EXPECT_FALSE(c("Image9").visible());
+    EXPECT_TRUE(c("Image12").visible());
+    w->drop(*lesson, "Image12", "Picture4");
+    EXPECT_FALSE(c("Image12").visible());
+    w->drop(*lesson, "Image15", "Picture2");
+    EXPECT_FALSE(c("Image10").visible());
+    // 熱's letter box filled by another exercise's tile: both stay until their own exercises end.
+    w->drop(*lesson, "Image11", "Picture7");
+    EXPECT_TRUE(c("Image11").visible());
+    EXPECT_TRUE(c("Image15").visible());
+    EXPECT_EQ(sounds().back(), "smc.wav");
+    for (int k = 16; k <= 19; ++k)
+        w->drop(*lesson, "Image" + std::to_string(k), "Picture" + std::to_string(k - 8));
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_FALSE(c("Image15").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image8")), "p5c2熱2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "01");
+    EXPECT_EQ(c("Label3", 0).caption(), "* (01)");
+}
+
+TEST_F(OneLessonG3c, ShangTianHintCountRestartsAfterALetterHint) {
+    openLesson(lessons::form41);
+    Control& hint = c("Label1");
+    w->h.app.click(c("Command1"));
+    EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+    w->pressRight(*lesson, "Image13");
+    w->releaseRight(*lesson);
+    EXPECT_EQ(hint.caption(), "");
+    w->h.app.click(c("Command1"));
+    EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示") << "the count started again";
+}
+
+}  // namespace

@@ -1,0 +1,621 @@
+// The lessons of the third group's letters 下天 to 橫半 (Form42 to Form46): each played through by
+// typing, by dragging and mixed, then number entry and each lesson's own ways.
+#include <gtest/gtest.h>
+
+#include "keydrill/lessons/lessons.h"
+#include "lesson_world.h"
+#include "platform/big5.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::keydrill;
+using lx::testing::LessonWorld;
+
+namespace {
+
+constexpr Color teal = 0x808000, magenta = 0xFF00FF;
+
+struct LessonCase {
+    const LessonData* data;
+    const char* option;  // its option in the group-3 letter chooser
+};
+
+const LessonCase lessonsUnderTest[] = {
+    {&lessons::form42, "Option14"}, {&lessons::form43, "Option15"}, {&lessons::form44, "Option16"},
+    {&lessons::form45, "Option17"}, {&lessons::form46, "Option18"},
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class PlayedTianToBan : public ::testing::TestWithParam<LessonCase> {
+protected:
+    LessonWorld w;
+    LessonForm* lesson = nullptr;
+
+    const LessonData& d() const { return *GetParam().data; }
+    void SetUp() override {
+        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+        lesson = &w.open(d().form, "Form61");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
+    Control& label(std::size_t i) { return c(ex(i).label.name, ex(i).label.index); }
+    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
+    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
+    void choose(std::size_t i) {
+        w.f3();
+        w.type(twoDigits(static_cast<int>(i) + 1));
+        ASSERT_EQ(w.module.currentExercise, twoDigits(static_cast<int>(i) + 1));
+    }
+    void expectFinished(std::size_t i, bool byDrag) {
+        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
+            << ex(i).character;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
+    }
+    void expectEndedAtTheChooser() {
+        EXPECT_FALSE(lesson->isLoaded());
+        EXPECT_TRUE(w.h.app.form("Form61").isVisible());
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    std::size_t boxCount() const { return d().boxes.size(); }
+};
+
+TEST_P(PlayedTianToBan, OpensOnItsFirstExerciseWithEverythingInPlace) {
+    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
+    EXPECT_EQ(w.module.currentExercise, "01");
+    EXPECT_EQ(w.module.numberEntryState, 0);
+    EXPECT_EQ(w.module.exerciseCount, static_cast<int>(d().exercises.size()));
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        EXPECT_EQ(label(i).caption(), (i == 0 ? "* (" : "(") + twoDigits(static_cast<int>(i) + 1) + ")");
+        EXPECT_EQ(label(i).foreColor(), i == 0 ? magenta : teal);
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
+    }
+    for (auto& t : d().tiles) {
+        EXPECT_TRUE(c(t.name).visible()) << t.name;
+        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
+    }
+    for (auto& p : d().pictures) {
+        EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
+        EXPECT_EQ(c(p.name).dragMode(), DragMode::Manual);
+    }
+    for (auto& e : d().exercises) EXPECT_EQ(c(e.exampleImage).dragMode(), DragMode::Manual);
+    for (auto& b : d().boxes) EXPECT_TRUE(c(b.name).enabled()) << b.name;
+    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
+    EXPECT_EQ(c(d().title.control.name).foreColor(), 0xFF0000u);
+    Control& hint = c(d().hintLabel.name);
+    EXPECT_EQ(hint.caption(), "");
+    EXPECT_EQ(hint.font().size, 9.75);
+    EXPECT_EQ(hint.foreColor(), 0x07B114u);
+    EXPECT_EQ(hint.backColor(), 0xC0FFFFu);
+    if (d().hintSetup.hasSecondLine) {
+        EXPECT_FALSE(c(d().hintLabel2.name).visible());
+    }
+    std::vector<std::string> menus;
+    for (auto& m : lesson->menus()) menus.push_back(m->caption());
+    EXPECT_EQ(menus, (std::vector<std::string>{"字母選擇[&C]", "組別選擇[&G]", "完[&E]"}));
+}
+
+TEST_P(PlayedTianToBan, OpensFromTheGroupThreeChooser) {
+    LessonWorld fresh;
+    fresh.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+    fresh.h.app.start("Form58");
+    Form& chooser = fresh.h.app.form("Form61");
+    fresh.h.app.dispatch([&] {
+        chooser.show();
+        fresh.h.app.form("Form58").hide();
+    });
+    fresh.h.app.click(chooser.get(GetParam().option));
+    fresh.h.app.click(chooser.get("Command1"));
+    EXPECT_TRUE(fresh.h.app.form(d().form).isVisible());
+    EXPECT_FALSE(chooser.isVisible());
+}
+
+TEST_P(PlayedTianToBan, TypedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        ASSERT_EQ(w.module.currentExercise, twoDigits(static_cast<int>(i) + 1)) << "the next exercise becomes current";
+        ASSERT_EQ(w.module.codePosition, 1);
+        w.type(keys(i));
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, false);
+        EXPECT_EQ(label(i).caption(), "(" + twoDigits(static_cast<int>(i) + 1) + ")");
+        EXPECT_EQ(label(i).foreColor(), teal);
+        EXPECT_EQ(label(i + 1).foreColor(), magenta);
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(sourceOf(box)).visible()) << "typing hides " << sourceOf(box);
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(sounds, std::vector<std::string>(boxCount(), "type.wav"));
+}
+
+TEST_P(PlayedTianToBan, DraggedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, true);
+        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
+        EXPECT_EQ(w.module.currentExercise, "01") << "drops leave the typing alone";
+        EXPECT_EQ(label(i).caption(), i == 0 ? "* (01)" : "(" + twoDigits(static_cast<int>(i) + 1) + ")");
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(boxCount()));
+    EXPECT_EQ(sounds.back(), "tada.wav");
+}
+
+TEST_P(PlayedTianToBan, MixedTypingAndDroppingEndsAtItsChooser) {
+    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
+    // dropped, then the whole code typed.
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const auto& boxes = ex(i).boxes;
+        const std::size_t k = boxes.size();
+        const bool last = i + 1 == d().exercises.size();
+        if (i % 2 == 0) {
+            choose(i);
+            w.type(keys(i)[0]);
+            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+        } else if (k == 1) {
+            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
+        } else {
+            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+            choose(i);
+            w.type(keys(i));
+        }
+        if (last) break;
+        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedTianToBan, SpaceOnlySoundsWhileTypingAndOtherKeysAreIgnored) {
+    const char expected = keys(0)[0];
+    w.type(' ');
+    w.type(static_cast<char>(std::toupper(static_cast<unsigned char>(expected))));
+    w.type("5[");
+    EXPECT_EQ(w.soundNames(), (std::vector<std::string>{"rmp.wav"}));
+    EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_EQ(w.module.codePosition, 1);
+    // In number entry the space is a wrong digit besides.
+    w.f3();
+    w.type(' ');
+    EXPECT_EQ(w.lastMessage(), "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！");
+    EXPECT_EQ(w.soundNames().back(), "rmp.wav");
+}
+
+TEST_P(PlayedTianToBan, RefusedDropsSoundAndLeaveTheBoxEmpty) {
+    // Every tile a box does not take: mer.wav, the box empty and open, nothing hidden.
+    for (auto& b : d().boxes)
+        for (auto& t : d().tiles) {
+            if (b.accepts.contains(t.name)) continue;
+            w.h.sound.played.clear();
+            w.drop(*lesson, t.name, b.name);
+            EXPECT_EQ(w.soundNames(), (std::vector<std::string>{"mer.wav"})) << t.name << " on " << b.name;
+            EXPECT_TRUE(c(b.name).enabled()) << b.name;
+            EXPECT_EQ(c(b.name).picture(), nullptr) << b.name;
+        }
+    for (auto& t : d().tiles) EXPECT_TRUE(c(t.name).visible()) << t.name;
+    EXPECT_TRUE(lesson->isLoaded());
+}
+
+TEST_P(PlayedTianToBan, MenusLeaveForTheirChoosersAndTheLessonStartsAfresh) {
+    w.type(keys(0));
+    w.h.app.menuClick(*lesson, "chosechar");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form61").isVisible());
+    lesson = &w.open(d().form, "Form61");
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_EQ(label(0).caption(), "* (01)");
+    w.h.app.menuClick(*lesson, "chosegroup");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
+    lesson = &w.open(d().form, "Form61");
+    w.h.app.closeByUser(*lesson);
+    EXPECT_TRUE(w.h.app.form("Form61").isVisible()) << "a frame close goes to the letter chooser";
+    lesson = &w.open(d().form, "Form61");
+    w.h.app.menuClick(*lesson, "exit");
+    EXPECT_TRUE(w.h.app.ended());
+}
+
+TEST_P(PlayedTianToBan, HintsOfEveryLetterTile) {
+    Control& hint = c(d().hintLabel.name);
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Letter) continue;
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
+        EXPECT_EQ(hint.font().size, 10);
+        if (d().hintSetup.hasSecondLine) {
+            EXPECT_EQ(c(d().hintLabel2.name).visible(), !t.hint2.empty()) << t.name;
+        }
+        w.releaseRight(*lesson);
+        EXPECT_EQ(hint.caption(), "");
+        if (d().hintSetup.hasSecondLine) {
+            EXPECT_FALSE(c(d().hintLabel2.name).visible());
+        }
+        EXPECT_EQ(lesson->hintClickCount(), 0);
+    }
+    EXPECT_EQ(hint.font().size, 10) << "the hint size stays";
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Piece) continue;
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), "") << "pieces have no hint: " << t.name;
+        w.releaseRight(*lesson);
+    }
+    w.h.app.click(c("Command1"));
+    w.h.app.click(c("Command1"));
+    EXPECT_EQ(hint.caption(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, PlayedTianToBan, ::testing::ValuesIn(lessonsUnderTest),
+                         [](const auto& info) { return std::string(info.param.data->form); });
+
+// ---- number entry, lesson by lesson ----
+
+struct EntryCase {
+    const LessonData* lesson;
+    const char* keys;     // after F3
+    const char* current;  // currentExercise after the keys
+    int state;            // numberEntryState after the keys
+    const char* message;  // the last message, "" for none
+};
+
+const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
+
+const EntryCase entryCases[] = {
+    // 下天 and 上土: only the keys of their exercises complete a number.
+    {&lessons::form42, "02", "02", -1, ""},
+    {&lessons::form42, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 02 ！"},
+    {&lessons::form42, "03", "00", 0, "輸入錯誤，請重新輸入 01 至 02 ！"},
+    {&lessons::form42, "1", "00", 0, firstOnly0},
+    {&lessons::form43, "03", "03", -1, ""},
+    {&lessons::form43, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form43, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form43, "1", "00", 0, firstOnly0},
+    // 下土, 正半, 橫半: "00" waits for another second digit; anything else out of range starts over.
+    {&lessons::form44, "003", "03", -1, ""},
+    {&lessons::form44, "05", "05", -1, ""},
+    {&lessons::form44, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
+    {&lessons::form44, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
+    {&lessons::form44, "07a", "00", 0, firstOnly0},
+    {&lessons::form45, "08", "08", -1, ""},
+    {&lessons::form45, "005", "05", -1, ""},
+    {&lessons::form45, "09", "00", 0, "輸入錯誤，請重新輸入 01 至 08 ！"},
+    {&lessons::form45, "5", "00", 0, firstOnly0},
+    {&lessons::form46, "03", "03", -1, ""},
+    {&lessons::form46, "002", "02", -1, ""},
+    {&lessons::form46, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form46, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form46, "04" "03", "03", -1, "輸入錯誤，請重新輸入 01 至 03 ！"},
+};
+
+TEST(NumberEntryTianToBan, EachLessonsDigitsMessagesAndState) {
+    // One run per lesson, the lesson opened afresh for each case.
+    std::unique_ptr<LessonWorld> world;
+    const LessonData* worldOf = nullptr;
+    LessonForm* open = nullptr;
+    for (auto& tc : entryCases) {
+        if (worldOf != tc.lesson) {
+            world = std::make_unique<LessonWorld>();
+            world->writeRecords(LessonWorld::recordsOf({tc.lesson}));
+            worldOf = tc.lesson;
+            open = nullptr;
+        }
+        LessonWorld& w = *world;
+        if (open && open->isLoaded()) w.h.app.menuClick(*open, "chosechar");
+        w.h.boxes.asked.clear();
+        auto& l = w.open(tc.lesson->form, "Form61");
+        open = &l;
+        w.f3();
+        w.type(tc.keys);
+        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
+        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
+        EXPECT_EQ(w.module.codePosition, 1) << what;
+        EXPECT_EQ(w.lastMessage(), tc.message) << what;
+        if (*tc.message) {
+            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
+            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
+        }
+        const int n = std::stoi(tc.current);
+        for (std::size_t i = 0; i < tc.lesson->exercises.size(); ++i) {
+            const Exercise& e = tc.lesson->exercises[i];
+            Control& label = l.get(e.label.name, e.label.index);
+            const bool chosen = static_cast<int>(i) + 1 == n;
+            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
+            EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(static_cast<int>(i) + 1) + ")") << what;
+        }
+    }
+}
+
+// With a code shorter than its boxes, typing falls into number entry with the state kept at -1:
+// the next key is taken as the second digit after the kept "0".
+TEST(NumberEntryTianToBan, AfterTheCodeRunsOutTheNextKeyIsASecondDigit) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t shortExercise;  // its code cut to one letter
+    };
+    const Case cases[] = {{&lessons::form42, 1}, {&lessons::form44, 4}, {&lessons::form45, 5}, {&lessons::form46, 0}};
+    for (auto& tc : cases) {
+        auto records = LessonWorld::recordsOf({tc.lesson});
+        records[tc.shortExercise].replace(8, 12, "000000000000");
+        LessonWorld w;
+        w.writeRecords(records);
+        auto& l = w.open(tc.lesson->form, "Form61");
+        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
+        w.f3();
+        w.type(number);
+        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
+        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
+        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
+        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
+        w.type("1");
+        EXPECT_EQ(w.module.currentExercise, "01") << tc.lesson->form;
+        EXPECT_EQ(w.lastMessage(), "") << tc.lesson->form;
+    }
+}
+
+// ---- each lesson's own ways ----
+
+struct OneOfTianToBan : ::testing::Test {
+    std::unique_ptr<LessonWorld> w;
+    LessonForm* lesson = nullptr;
+    const LessonData* d = nullptr;
+    // A lesson opened again in the same run starts afresh, with no sounds or messages yet.
+    void openLesson(const LessonData& data) {
+        if (w && d == &data) {
+            if (lesson->isLoaded()) w->h.app.menuClick(*lesson, "chosechar");
+            lesson = &w->open(data.form, "Form61");
+            w->h.sound.played.clear();
+            w->h.boxes.asked.clear();
+            return;
+        }
+        d = &data;
+        w = std::make_unique<LessonWorld>();
+        w->writeRecords(LessonWorld::recordsOf({&data}));
+        lesson = &w->open(data.form, "Form61");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
+    std::vector<std::string> sounds() { return w->soundNames(); }
+    char wrongLetter(char right) { return right == 'z' ? 'y' : static_cast<char>(right + 1); }
+};
+
+// 上土 and 橫半 send a wrong first or second letter back to the code's start; the others, and a
+// wrong third letter anywhere, keep the position.
+TEST_F(OneOfTianToBan, WrongLetterPositionsLessonByLesson) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t exercise;  // of three boxes
+        int wrongAt;           // the position of the wrong letter
+        int positionAfter;
+    };
+    const Case cases[] = {
+        {&lessons::form43, 2, 1, 1}, {&lessons::form43, 2, 2, 1}, {&lessons::form43, 2, 3, 3},
+        {&lessons::form46, 0, 1, 1}, {&lessons::form46, 0, 2, 1}, {&lessons::form46, 0, 3, 3},
+        {&lessons::form42, 1, 2, 2}, {&lessons::form44, 4, 2, 2}, {&lessons::form45, 7, 2, 2},
+    };
+    for (auto& tc : cases) {
+        openLesson(*tc.lesson);
+        const std::string what = std::string(d->form) + " at " + std::to_string(tc.wrongAt);
+        w->f3();
+        w->type(twoDigits(static_cast<int>(tc.exercise) + 1));
+        const std::string k = keys(tc.exercise);
+        w->type(k.substr(0, static_cast<std::size_t>(tc.wrongAt - 1)));
+        w->h.sound.played.clear();
+        w->type(wrongLetter(k[static_cast<std::size_t>(tc.wrongAt - 1)]));
+        EXPECT_EQ(w->lastMessage(), "輸入錯誤，請再試！") << what;
+        EXPECT_EQ(w->h.boxes.asked.back().title, "錯誤") << what;
+        EXPECT_EQ(w->module.codePosition, tc.positionAfter) << what;
+        EXPECT_TRUE(sounds().empty()) << what;
+        // The letter expected next fills its box again, with its sound, and the code goes on.
+        w->type(k[static_cast<std::size_t>(tc.positionAfter - 1)]);
+        EXPECT_EQ(sounds(), (std::vector<std::string>{"type.wav"})) << what;
+        const auto box = d->exercises[tc.exercise].boxes[static_cast<std::size_t>(tc.positionAfter - 1)];
+        EXPECT_FALSE(c(box).enabled()) << what;
+        EXPECT_EQ(w->module.codePosition, tc.positionAfter == 3 ? 1 : tc.positionAfter + 1) << what;
+    }
+}
+
+TEST_F(OneOfTianToBan, XiaTianLetterTilesServeEitherExercise) {
+    openLesson(lessons::form42);
+    // 塑's tile in 辛's letter box: 辛 is done with its own tiles hidden, 塑's tile stays.
+    w->drop(*lesson, "Image4", "Picture1");
+    w->drop(*lesson, "Image6", "Picture2");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image4").visible());
+    EXPECT_FALSE(c("Image5").visible());
+    EXPECT_TRUE(c("Image6").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5q2辛2.bmp");
+    w->drop(*lesson, "Image6", "Picture3");
+    EXPECT_FALSE(c("Picture3").enabled()) << "the same tile fills 塑's letter box too";
+    // The other way round: 辛's tile completes 塑, and stays for 辛.
+    openLesson(lessons::form42);
+    w->drop(*lesson, "Image5", "Picture3");
+    w->drop(*lesson, "Image7", "Picture4");
+    w->drop(*lesson, "Image8", "Picture5");
+    for (auto t : {"Image6", "Image7", "Image8"}) EXPECT_FALSE(c(t).visible()) << t;
+    EXPECT_TRUE(c("Image5").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5q2塑2.bmp");
+}
+
+// An exercise typed to its end makes the next one current only while all the boxes that exercise
+// names are empty; otherwise it stays current, its label plain.
+TEST_F(OneOfTianToBan, NextExerciseOnlyWhileItsBoxesAreEmpty) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t exercise;     // typed from its start
+        const char* filledFirst;  // box filled by a drop beforehand
+        int positionAfter;        // codePosition when the next one is not taken up
+    };
+    const Case cases[] = {
+        {&lessons::form42, 0, "Picture4", 2},
+        {&lessons::form43, 0, "Picture2", 1},
+        {&lessons::form43, 1, "Picture5", 1},
+        {&lessons::form44, 0, "Picture3", 1},  // 千 waits for 干's box as well
+        {&lessons::form44, 3, "Picture6", 1},
+        {&lessons::form45, 4, "Picture7", 1},
+        {&lessons::form46, 0, "Picture4", 3},
+        {&lessons::form46, 1, "Picture5", 1},
+    };
+    for (auto& tc : cases) {
+        openLesson(*tc.lesson);
+        const std::string what = std::string(d->form) + " " + tc.filledFirst;
+        w->drop(*lesson, std::string(findBox(*d, tc.filledFirst)->source), tc.filledFirst);
+        ASSERT_FALSE(c(tc.filledFirst).enabled()) << what;
+        const std::string number = twoDigits(static_cast<int>(tc.exercise) + 1);
+        w->f3();
+        w->type(number);
+        w->type(keys(tc.exercise));
+        const Exercise& e = d->exercises[tc.exercise];
+        EXPECT_EQ(w->module.currentExercise, number) << what;
+        EXPECT_EQ(w->module.codePosition, tc.positionAfter) << what;
+        for (auto& other : d->exercises) {
+            Control& label = c(other.label.name, other.label.index);
+            EXPECT_EQ(label.foreColor(), teal) << what << " " << other.character;
+            EXPECT_EQ(label.caption().substr(0, 1), "(") << what << " " << other.character;
+        }
+        // The last letter again fills the last box again and repeats the completion.
+        w->h.sound.played.clear();
+        w->type(keys(tc.exercise).back());
+        EXPECT_EQ(sounds(), (std::vector<std::string>{"type.wav"})) << what;
+        EXPECT_FALSE(c(e.boxes[e.boxes.size() - 1]).enabled()) << what;
+        EXPECT_EQ(w->module.currentExercise, number) << what;
+        EXPECT_TRUE(w->h.boxes.asked.empty()) << what << ": " << w->lastMessage();
+    }
+}
+
+TEST_F(OneOfTianToBan, ShangTuOneBoxDropHidesTheBoxsOwnTile) {
+    openLesson(lessons::form43);
+    w->drop(*lesson, "Image7", "Picture1");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image5").visible());
+    EXPECT_TRUE(c("Image7").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5q1土.bmp") << "土 has no completed picture";
+    EXPECT_EQ(c("Label3", 0).caption(), "* (01)") << "a drop leaves the labels";
+    w->drop(*lesson, "Image7", "Picture2");
+    EXPECT_FALSE(c("Image6").visible());
+    w->drop(*lesson, "Image7", "Picture3");
+    w->drop(*lesson, "Image8", "Picture4");
+    w->drop(*lesson, "Image9", "Picture5");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w->h.app.form("Form61").isVisible());
+}
+
+TEST_F(OneOfTianToBan, XiaTuLetterBoxesHideTheirOwnTileWhicheverIsDropped) {
+    openLesson(lessons::form44);
+    w->drop(*lesson, "Image12", "Picture1");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image7").visible());
+    EXPECT_TRUE(c("Image12").visible());
+    EXPECT_EQ(c("Picture1").picture(), c("Image12").picture());
+    w->drop(*lesson, "Image10", "Picture6");
+    EXPECT_FALSE(c("Picture6").enabled()) << "研's letter box takes any letter tile";
+    EXPECT_TRUE(c("Image10").visible());
+    // Typing 研 completes it on its third box; the labels follow the typing only.
+    w->f3();
+    w->type("05");
+    w->type(keys(4));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5y3研2.bmp");
+    EXPECT_EQ(c("Label3", 4).caption(), "(05)");
+    EXPECT_EQ(w->module.currentExercise, "05");
+    EXPECT_EQ(w->module.codePosition, 1);
+}
+
+TEST_F(OneOfTianToBan, XiaTuHintOfTheWuTile) {
+    openLesson(lessons::form44);
+    w->pressRight(*lesson, "Image10");
+    EXPECT_EQ(c("Label1").caption(), "左上方的伸離點伸長作一撇成午字。");
+    EXPECT_EQ(lesson->find("Label14"), nullptr) << "no second hint line";
+    w->releaseRight(*lesson);
+    EXPECT_EQ(c("Label1").caption(), "");
+}
+
+TEST_F(OneOfTianToBan, ZhengBanLastExerciseTypedGoesBackToItsFirstPosition) {
+    openLesson(lessons::form45);
+    w->f3();
+    w->type("08");
+    w->type(keys(7));
+    EXPECT_EQ(w->module.currentExercise, "08");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_TRUE(lesson->isLoaded());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image9")), "p5p3特2.bmp");
+    for (auto [box, tile] : {std::pair{"Picture10", "Image19"}, {"Picture11", "Image20"}, {"Picture12", "Image21"}})
+        EXPECT_EQ(c(box).picture(), c(tile).picture()) << box;
+    // The letter of 特's row sits before the two pieces in the code.
+    EXPECT_EQ(keys(7), "pqa");
+}
+
+TEST_F(OneOfTianToBan, ZhengBanDragFeedbackOnEnteringAndLeaving) {
+    openLesson(lessons::form45);
+    w->h.app.drag(c("Image16"), &c("Picture1"));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture1")), "cross.bmp");
+    const Rect r = c("Picture7").formRect();
+    w->h.app.mouseMove(*lesson, &c("Picture7"), r.left + r.width / 2, r.top + r.height / 2);
+    EXPECT_EQ(c("Picture1").picture(), nullptr) << "leaving the box empties it";
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture7")), "happy2s.bmp");
+    w->h.app.mouseUp(*lesson, nullptr, buttons::Left, 0, 0, 0);
+    EXPECT_TRUE(c("Picture7").enabled());
+}
+
+// Whatever fills an exercise's last empty box completes it, and whatever fills the lesson's last
+// empty box ends it.
+TEST_F(OneOfTianToBan, ZhengBanLastEmptyBoxCompletesWhicheverWayItIsFilled) {
+    openLesson(lessons::form45);
+    w->f3();
+    w->type("06");
+    w->type(keys(5)[0]);
+    w->drop(*lesson, "Image16", "Picture7");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5p3找2.bmp");
+    // Every box but 找's first one filled, then its letter typed: the lesson ends.
+    openLesson(lessons::form45);
+    for (auto& b : d->boxes)
+        if (b.name != "Picture6") w->drop(*lesson, b.source, b.name);
+    ASSERT_TRUE(lesson->isLoaded());
+    w->f3();
+    w->type("06");
+    w->type(keys(5)[0]);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w->h.app.form("Form61").isVisible());
+}
+
+TEST_F(OneOfTianToBan, HengBanTwoLineHintOfTheYeTile) {
+    openLesson(lessons::form46);
+    Control& line1 = c("Label1");
+    Control& line2 = c("Label3");
+    EXPECT_FALSE(line2.visible());
+    w->pressRight(*lesson, "Image8");
+    EXPECT_EQ(line1.caption(), withGlyphs("也字取其有兩個交點以雙十︵{FA60}︶，字母快速替"));
+    EXPECT_TRUE(line2.visible());
+    EXPECT_EQ(line2.caption(), "代之，但可以它法輸入。");
+    EXPECT_EQ(line2.font().size, 9.75) << "the second line keeps its design size";
+    w->releaseRight(*lesson);
+    EXPECT_EQ(line1.caption(), "");
+    EXPECT_EQ(line2.caption(), "");
+    EXPECT_FALSE(line2.visible());
+    w->pressRight(*lesson, "Image9");
+    EXPECT_EQ(line1.caption(), "取其本形。");
+    EXPECT_FALSE(line2.visible());
+    w->releaseRight(*lesson);
+    w->h.app.click(c("Command1"));
+    EXPECT_EQ(line1.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+    EXPECT_EQ(line1.font().size, 10);
+}
+
+TEST_F(OneOfTianToBan, HengBanYeBoxTakesAnyLetterTileAndHidesItsOwn) {
+    openLesson(lessons::form46);
+    w->drop(*lesson, "Image9", "Picture4");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image8").visible());
+    EXPECT_TRUE(c("Image9").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5a2也.bmp");
+    w->drop(*lesson, "Image9", "Picture1");
+    EXPECT_FALSE(c("Picture1").enabled()) << "苦's letter box takes it too";
+    EXPECT_TRUE(c("Image5").visible()) << "苦 is not done yet";
+}
+
+}  // namespace

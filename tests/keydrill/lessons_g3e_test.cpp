@@ -1,0 +1,497 @@
+// The third group's lessons of 虫, 蛇仔, 目 and 上左角 (Form47 to Form52): each played through by
+// typing, by dragging and mixed, then number entry and each lesson's own ways.
+#include <gtest/gtest.h>
+
+#include "keydrill/lessons/lessons.h"
+#include "lesson_world.h"
+#include "platform/big5.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::keydrill;
+using lx::testing::LessonWorld;
+
+namespace {
+
+constexpr Color teal = 0x808000, magenta = 0xFF00FF;
+
+struct LessonCase {
+    const LessonData* data;
+    const char* chooser;     // the letter chooser that opens it and that its end shows
+    const char* option;      // its option there
+    const char* chosechar;   // the window of its letter-choice menu
+};
+
+const LessonCase lessonsUnderTest[] = {
+    {&lessons::form47, "Form61", "Option19", "Form61"}, {&lessons::form48, "Form61", "Option20", "Form61"},
+    {&lessons::form49, "Form61", "Option21", "Form61"}, {&lessons::form50, "Form61", "Option22", "Form61"},
+    {&lessons::form51, "Form61", "Option23", "Form61"}, {&lessons::form52, "Form61", "Option24", "Form61"},
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class PlayedG3e : public ::testing::TestWithParam<LessonCase> {
+protected:
+    LessonWorld w;
+    LessonForm* lesson = nullptr;
+
+    const LessonData& d() const { return *GetParam().data; }
+    void SetUp() override {
+        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+        lesson = &w.open(d().form, GetParam().chooser);
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
+    int number(std::size_t i) const { return d().firstExercise + static_cast<int>(i); }
+    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
+    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
+    void choose(std::size_t i) {
+        w.f3();
+        w.type(twoDigits(number(i)));
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i)));
+    }
+    // The exercise shows itself finished: plain teal label, completed picture where it has one.
+    void expectFinished(std::size_t i, bool byDrag) {
+        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
+            << ex(i).character;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
+    }
+    void expectEndedAtTheChooser() {
+        EXPECT_FALSE(lesson->isLoaded());
+        EXPECT_TRUE(w.h.app.form(GetParam().chooser).isVisible());
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    std::size_t boxCount() const { return d().boxes.size(); }
+};
+
+TEST_P(PlayedG3e, OpensOnItsFirstExerciseWithEverythingInPlace) {
+    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
+    EXPECT_EQ(lesson->windowState(), WindowState::Maximized);
+    EXPECT_EQ(w.module.currentExercise, "01");
+    EXPECT_EQ(w.module.numberEntryState, 0);
+    EXPECT_EQ(w.module.exerciseCount, static_cast<int>(d().exercises.size()));
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        Control& label = c(ex(i).label.name, ex(i).label.index);
+        EXPECT_EQ(label.caption(), (i == 0 ? "* (" : "(") + twoDigits(number(i)) + ")");
+        EXPECT_EQ(label.foreColor(), i == 0 ? magenta : teal);
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
+    }
+    for (auto& t : d().tiles) {
+        EXPECT_TRUE(c(t.name).visible()) << t.name;
+        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
+    }
+    for (auto& p : d().pictures) EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
+    for (auto& b : d().boxes) EXPECT_TRUE(c(b.name).enabled()) << b.name;
+    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
+    EXPECT_EQ(c(d().hintLabel.name).caption(), "");
+    EXPECT_EQ(c(d().hintLabel.name).font().size, 9.75) << "no lesson here sets the hint font at load";
+    if (d().hintSetup.hasSecondLine) {
+        EXPECT_FALSE(c(d().hintLabel2.name).visible());
+    }
+    std::vector<std::string> menus;
+    for (auto& m : lesson->menus()) menus.push_back(m->caption());
+    EXPECT_EQ(menus, (std::vector<std::string>{"字母選擇[&C]", "組別選擇[&G]", "完[&E]"}));
+}
+
+TEST_P(PlayedG3e, OpensFromItsLetterChooser) {
+    LessonWorld fresh;
+    fresh.writeRecords(LessonWorld::recordsOf({GetParam().data}));
+    fresh.h.app.start("Form58");
+    Form& chooser = fresh.h.app.form(GetParam().chooser);
+    fresh.h.app.dispatch([&] {
+        chooser.show();
+        fresh.h.app.form("Form58").hide();
+    });
+    fresh.h.app.click(chooser.get(GetParam().option));
+    fresh.h.app.click(chooser.get("Command1"));
+    EXPECT_TRUE(fresh.h.app.form(d().form).isVisible());
+    EXPECT_FALSE(chooser.isVisible());
+}
+
+TEST_P(PlayedG3e, TypedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i))) << "the next exercise becomes current";
+        w.type(keys(i));
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, false);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "(" + twoDigits(number(i)) + ")");
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(sounds.size(), boxCount());
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "type.wav"), static_cast<long>(boxCount()));
+}
+
+TEST_P(PlayedG3e, DraggedThroughEndsAtItsChooser) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, true);
+        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
+        EXPECT_EQ(w.module.currentExercise, "01") << "drops leave the typing alone";
+    }
+    expectEndedAtTheChooser();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(boxCount()));
+}
+
+TEST_P(PlayedG3e, MixedTypingAndDroppingEndsAtItsChooser) {
+    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
+    // dropped, then the whole code typed.
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const auto& boxes = ex(i).boxes;
+        const std::size_t k = boxes.size();
+        const bool last = i + 1 == d().exercises.size();
+        if (i % 2 == 0) {
+            choose(i);
+            w.type(keys(i)[0]);
+            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+        } else if (k == 1) {
+            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
+        } else {
+            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+            choose(i);
+            w.type(keys(i));
+        }
+        if (last) break;
+        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
+    }
+    expectEndedAtTheChooser();
+}
+
+TEST_P(PlayedG3e, MenusLeaveForTheirChoosersAndTheLessonStartsAfresh) {
+    w.type(keys(0));
+    w.h.app.menuClick(*lesson, "chosechar");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form(GetParam().chosechar).isVisible());
+    lesson = &w.open(d().form, GetParam().chosechar);
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
+    w.h.app.menuClick(*lesson, "chosegroup");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
+    lesson = &w.open(d().form, GetParam().chooser);
+    w.h.app.menuClick(*lesson, "exit");
+    EXPECT_TRUE(w.h.app.ended());
+}
+
+TEST_P(PlayedG3e, HintsOfEveryLetterTile) {
+    Control& hint = c(d().hintLabel.name);
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Letter) continue;
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
+        EXPECT_EQ(hint.font().size, 10);
+        if (!t.hint2.empty()) {
+            EXPECT_TRUE(c(d().hintLabel2.name).visible()) << t.name;
+            EXPECT_EQ(c(d().hintLabel2.name).caption(), withGlyphs(t.hint2));
+        }
+        for (auto shape : t.hintShapes) EXPECT_TRUE(c(shape).visible()) << shape;
+        w.releaseRight(*lesson);
+        EXPECT_EQ(hint.caption(), "");
+        if (d().hintSetup.hasSecondLine) {
+            EXPECT_FALSE(c(d().hintLabel2.name).visible());
+        }
+        for (auto shape : t.hintShapes) EXPECT_FALSE(c(shape).visible()) << shape;
+        EXPECT_EQ(lesson->hintClickCount(), 0);
+    }
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Piece) continue;
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), "") << "pieces have no hint: " << t.name;
+        w.releaseRight(*lesson);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, PlayedG3e, ::testing::ValuesIn(lessonsUnderTest),
+                         [](const auto& info) { return std::string(info.param.data->form); });
+
+// ---- number entry, lesson by lesson ----
+
+struct EntryCase {
+    const LessonData* lesson;
+    const char* keys;     // after F3
+    const char* current;  // currentExercise after the keys
+    int state;            // numberEntryState after the keys
+    const char* message;  // the last message, "" for none
+};
+
+const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
+const char* const first01 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
+
+const EntryCase entryCases[] = {
+    // 0 is the only first digit; "00" waits for another second digit; a refusal starts again.
+    {&lessons::form47, "02", "02", -1, ""},
+    {&lessons::form47, "003", "03", -1, ""},
+    {&lessons::form47, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form47, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form47, "1", "00", 0, firstOnly0},
+    {&lessons::form47, " ", "00", 0, firstOnly0},
+    {&lessons::form48, "03", "03", -1, ""},
+    {&lessons::form48, "00", "00", -1, ""},
+    {&lessons::form48, "09", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    {&lessons::form48, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
+    // 蛇仔: up to 11; a second key that is no digit clears both digits.
+    {&lessons::form49, "11", "11", -1, ""},
+    {&lessons::form49, "005", "05", -1, ""},
+    {&lessons::form49, "12", "00", 0, "輸入錯誤，請重新輸入 01 至 11 ！"},
+    {&lessons::form49, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 11 ！"},
+    {&lessons::form49, "0x03", "03", -1, "輸入錯誤，請重新輸入 01 至 11 ！"},
+    {&lessons::form49, "2", "00", 0, first01},
+    {&lessons::form50, "09", "09", -1, ""},
+    {&lessons::form50, "007", "07", -1, ""},
+    {&lessons::form50, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 09 ！"},
+    {&lessons::form50, "1", "00", 0, firstOnly0},
+    {&lessons::form51, "03", "03", -1, ""},
+    {&lessons::form51, "002", "02", -1, ""},
+    {&lessons::form51, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form51, "1", "00", 0, firstOnly0},
+    {&lessons::form52, "04", "04", -1, ""},
+    {&lessons::form52, "002", "02", -1, ""},
+    {&lessons::form52, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    {&lessons::form52, "5", "00", 0, firstOnly0},
+};
+
+TEST(LessonNumberEntryG3e, EachLessonsDigitsMessagesAndState) {
+    for (auto& tc : entryCases) {
+        LessonWorld w;
+        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
+        auto& l = w.open(tc.lesson->form, "Form61");
+        w.f3();
+        w.type(tc.keys);
+        const std::string what = std::string(tc.lesson->form) + " '" + tc.keys + "'";
+        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
+        EXPECT_EQ(w.lastMessage(), tc.message) << what;
+        if (*tc.message) {
+            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
+            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
+        }
+        if (std::string(tc.current) != "00") {
+            const int n = std::stoi(tc.current);
+            EXPECT_EQ(w.module.codePosition, 1) << what;
+            for (auto& e : tc.lesson->exercises) {
+                Control& label = l.get(e.label.name, e.label.index);
+                const bool chosen = e.label.index == n - 1;
+                EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
+                if (chosen) {
+                    EXPECT_EQ(label.caption(), "* (" + std::string(tc.current) + ")") << what;
+                }
+            }
+        }
+    }
+}
+
+// Every one of these lessons keeps the second-digit state after a number: when a short code runs
+// out, the next digit alone chooses.
+TEST(LessonNumberEntryG3e, AfterTheCodeRunsOutOneDigitChooses) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t shortExercise;  // its code cut to one letter
+        const char* key;
+        const char* current;
+    };
+    const Case cases[] = {
+        {&lessons::form47, 1, "3", "03"}, {&lessons::form48, 0, "2", "02"}, {&lessons::form49, 6, "9", "09"},
+        {&lessons::form50, 7, "1", "01"}, {&lessons::form51, 2, "4", "04"}, {&lessons::form52, 1, "6", "06"},
+    };
+    for (auto& tc : cases) {
+        auto records = LessonWorld::recordsOf({tc.lesson});
+        records[tc.shortExercise].replace(8, 12, "000000000000");
+        LessonWorld w;
+        w.writeRecords(records);
+        auto& l = w.open(tc.lesson->form, "Form61");
+        const std::string number = "0" + std::to_string(tc.shortExercise + 1);
+        w.f3();
+        w.type(number);
+        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
+        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
+        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
+        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest of the code is left to dragging";
+        w.type(tc.key);
+        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
+        EXPECT_EQ(w.lastMessage(), "") << tc.lesson->form;
+    }
+}
+
+// ---- each lesson's own ways ----
+
+struct OneLessonG3e : ::testing::Test {
+    std::unique_ptr<LessonWorld> w;
+    LessonForm* lesson = nullptr;
+    const LessonData* d = nullptr;
+    void openLesson(const LessonData& data) {
+        d = &data;
+        w = std::make_unique<LessonWorld>();
+        w->writeRecords(LessonWorld::recordsOf({&data}));
+        lesson = &w->open(data.form, "Form61");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
+    std::vector<std::string> sounds() { return w->soundNames(); }
+    void choose(const char* number) {
+        w->f3();
+        w->type(number);
+    }
+};
+
+// Which boxes of the next exercise must still be empty for it to follow a finished one.
+TEST_F(OneLessonG3e, NextExerciseFollowsOnlyWhileItsTestedBoxesAreEmpty) {
+    struct Drop {
+        const char* tile;
+        const char* box;
+    };
+    struct Case {
+        const LessonData* lesson;
+        std::vector<Drop> drops;
+        const char* number;    // the exercise finished by typing
+        std::size_t exercise;  // its index
+        const char* current;   // currentExercise afterwards
+        int position;          // codePosition afterwards
+    };
+    const Case cases[] = {
+        // 馬 follows 川 while its first box is empty, whatever the others hold.
+        {&lessons::form49, {{"Image15", "Picture3"}, {"Image16", "Picture4"}}, "01", 0, "02", 1},
+        {&lessons::form49, {{"Image14", "Picture2"}}, "01", 0, "01", 1},
+        {&lessons::form49, {{"Image18", "Picture6"}}, "02", 1, "02", 3},
+        // 侖 follows 冊 while its first box is empty.
+        {&lessons::form51, {{"Image9", "Picture4"}}, "02", 1, "03", 1},
+        {&lessons::form51, {{"Image8", "Picture3"}}, "02", 1, "02", 1},
+        {&lessons::form50, {{"Image18", "Picture8"}}, "06", 5, "06", 1},
+        {&lessons::form47, {{"Image10", "Picture7"}}, "02", 1, "02", 2},
+        {&lessons::form48, {{"Image9", "Picture4"}}, "02", 1, "02", 1},
+        {&lessons::form52, {{"Image19", "Picture12"}}, "03", 2, "03", 2},
+    };
+    for (auto& tc : cases) {
+        openLesson(*tc.lesson);
+        for (auto& dr : tc.drops) w->drop(*lesson, dr.tile, dr.box);
+        choose(tc.number);
+        w->type(keys(tc.exercise));
+        const std::string what = std::string(d->form) + " " + tc.number;
+        EXPECT_EQ(w->module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w->module.codePosition, tc.position) << what;
+        const Exercise& e = d->exercises[tc.exercise];
+        EXPECT_EQ(c(e.label.name, e.label.index).caption(), "(" + std::string(tc.number) + ")") << what;
+        EXPECT_TRUE(lesson->isLoaded()) << what;
+    }
+}
+
+// A piece that shows in two boxes stays in place for the second one.
+TEST_F(OneLessonG3e, SharedPieceStaysUntilItsSecondBoxIsTyped) {
+    struct Case {
+        const LessonData* lesson;
+        const char* number;
+        std::size_t exercise;
+        std::size_t firstShared;  // position index of its first box
+        const char* tile;
+    };
+    const Case cases[] = {
+        {&lessons::form47, "03", 2, 2, "Image10"},
+        {&lessons::form52, "04", 3, 1, "Image19"},
+    };
+    for (auto& tc : cases) {
+        openLesson(*tc.lesson);
+        choose(tc.number);
+        const std::string code = keys(tc.exercise);
+        w->type(code.substr(0, tc.firstShared + 1));
+        const Exercise& e = d->exercises[tc.exercise];
+        EXPECT_FALSE(c(e.boxes[tc.firstShared]).enabled()) << d->form;
+        EXPECT_TRUE(c(tc.tile).visible()) << d->form;
+        w->type(code.substr(tc.firstShared + 1, 1));
+        EXPECT_FALSE(c(e.boxes[tc.firstShared + 1]).enabled()) << d->form;
+        EXPECT_EQ(LessonWorld::pictureFile(c(e.boxes[tc.firstShared + 1])), std::string(findTile(*d, tc.tile)->picture));
+        EXPECT_FALSE(c(tc.tile).visible()) << d->form;
+    }
+}
+
+TEST_F(OneLessonG3e, SheLetterBoxesTakeAnyLetterTileAndTheCompletionHidesTheExercisesOwn) {
+    openLesson(lessons::form49);
+    w->drop(*lesson, "Image14", "Picture1");  // a piece on a letter box
+    w->drop(*lesson, "Image13", "Picture2");  // a letter on a piece box
+    EXPECT_EQ(sounds(), (std::vector<std::string>(2, "mer.wav")));
+    EXPECT_TRUE(c("Picture1").enabled());
+    EXPECT_TRUE(c("Picture2").enabled());
+    w->drop(*lesson, "Image47", "Picture1");  // 流's letter completes 川 and hides 川's own
+    EXPECT_FALSE(c("Image13").visible());
+    EXPECT_TRUE(c("Image47").visible());
+    w->drop(*lesson, "Image13", "Picture3");  // a hidden tile is no longer draggable, another is
+    w->drop(*lesson, "Image47", "Picture3");
+    w->drop(*lesson, "Image14", "Picture2");
+    w->drop(*lesson, "Image16", "Picture4");
+    for (auto tile : {"Image14", "Image15", "Image16"}) EXPECT_FALSE(c(tile).visible()) << tile;
+    EXPECT_TRUE(c("Image47").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5v2馬2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "01") << "drops leave the typing alone";
+    EXPECT_EQ(c("Label5", 0).caption(), "* (01)");
+}
+
+TEST_F(OneLessonG3e, XiaChongAndChongZaiShareTheirBoxesAndTheirRecords) {
+    // Records of both letters are kept, with those of other letters passed over between them.
+    auto records = LessonWorld::recordsOf({&lessons::form48});
+    records.insert(records.begin() + 1, lessonRecord(lessons::form47, 0));
+    w = std::make_unique<LessonWorld>();
+    d = &lessons::form48;
+    w->writeRecords(records);
+    lesson = &w->open("Form48", "Form61");
+    EXPECT_EQ(w->module.exerciseCount, 3);
+    EXPECT_EQ(w->module.exerciseList[1].substr(0, 5), "32301");
+    EXPECT_EQ(w->module.exerciseList[2].substr(0, 5), "32402");
+    EXPECT_EQ(w->module.exerciseList[3].substr(0, 5), "32403");
+    EXPECT_EQ(c("Label2").caption(), "下虫");
+    EXPECT_EQ(c("Label3").caption(), "虫仔");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5z1_2.bmp");
+    // The hint of 三 runs over two lines, with the letter's glyph in both.
+    w->pressRight(*lesson, "Image9");
+    EXPECT_EQ(c("Label1").caption(), withGlyphs("以離合功能作三字，另外，虫仔︵{FA79}︶與三字草書之"));
+    EXPECT_TRUE(c("Label4").visible());
+    EXPECT_EQ(c("Label4").caption(), withGlyphs("筆劃走勢相若，故以︵{FA79}︶替代之。"));
+    w->releaseRight(*lesson);
+    EXPECT_FALSE(c("Label4").visible());
+    // The tile beside 三 fills 乙, hiding 乙's own tile, and stays for 三.
+    w->drop(*lesson, "Image3", "Picture3");
+    EXPECT_TRUE(c("Picture3").enabled());
+    w->drop(*lesson, "Image9", "Picture3");
+    EXPECT_FALSE(c("Picture3").enabled());
+    EXPECT_FALSE(c("Image8").visible());
+    EXPECT_TRUE(c("Image9").visible());
+    w->drop(*lesson, "Image9", "Picture4");
+    EXPECT_FALSE(c("Image9").visible());
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"mer.wav", "smc.wav", "tada.wav", "smc.wav", "tada.wav"}));
+}
+
+TEST_F(OneLessonG3e, ZhengMuPiecesOfTheSameCharacterAreNotSwapped) {
+    openLesson(lessons::form50);
+    w->drop(*lesson, "Image19", "Picture9");
+    w->drop(*lesson, "Image20", "Picture10");
+    EXPECT_EQ(sounds(), (std::vector<std::string>(2, "mer.wav")));
+    // In any order, the third accepted drop completes 隹.
+    w->drop(*lesson, "Image21", "Picture11");
+    w->drop(*lesson, "Image20", "Picture9");
+    EXPECT_TRUE(c("Image21").visible());
+    w->drop(*lesson, "Image19", "Picture10");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image9")), "p5l3隹32.bmp");
+    for (auto tile : {"Image19", "Image20", "Image21"}) EXPECT_FALSE(c(tile).visible()) << tile;
+}
+
+TEST_F(OneLessonG3e, HengMuTypedLunTakesThePieceFirst) {
+    openLesson(lessons::form51);
+    choose("03");
+    w->type(keys(2).substr(0, 1));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Picture3")), "p5s3侖x2.bmp");
+    EXPECT_EQ(w->module.codePosition, 2);
+    w->type(keys(2).substr(1, 1));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image4")), "p5s3侖2.bmp");
+    EXPECT_EQ(w->module.currentExercise, "04");
+    EXPECT_EQ(c("Label3", 3).caption(), "* (04)");
+    w->pressRight(*lesson, "Image8");
+    EXPECT_EQ(c("Label1").caption(), "") << "the piece has no hint";
+    w->releaseRight(*lesson);
+}
+
+}  // namespace

@@ -1,0 +1,572 @@
+// The last lessons of the third group (Form53 to Form57): each played through by typing, by
+// dragging and mixed, then each lesson's own ways. 下左角 runs over two windows, Form53 and Form54.
+#include <gtest/gtest.h>
+
+#include "keydrill/lessons/lessons.h"
+#include "lesson_world.h"
+#include "platform/big5.h"
+
+using namespace lx;
+using namespace lx::forms;
+using namespace lx::keydrill;
+using lx::testing::LessonWorld;
+
+namespace {
+
+constexpr Color teal = 0x808000, magenta = 0xFF00FF;
+
+struct LessonCase {
+    const LessonData* data;
+    const char* option;  // its option in the letter chooser of group 3; nullptr: no option opens it
+    const char* endsAt;  // the window its finished lesson shows
+};
+
+const LessonCase lessonsUnderTest[] = {
+    {&lessons::form53, "Option25", "Form54"}, {&lessons::form54, nullptr, "Form61"},
+    {&lessons::form55, "Option26", "Form61"}, {&lessons::form56, "Option27", "Form61"},
+    {&lessons::form57, "Option28", "Form61"},
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// The records of a lesson, and of both windows of 下左角, so that the first can hand over.
+std::vector<std::string> recordsFor(const LessonData* l) {
+    if (l == &lessons::form53 || l == &lessons::form54) return LessonWorld::recordsOf({&lessons::form53, &lessons::form54});
+    return LessonWorld::recordsOf({l});
+}
+
+class PlayedG3f : public ::testing::TestWithParam<LessonCase> {
+protected:
+    LessonWorld w;
+    LessonForm* lesson = nullptr;
+
+    const LessonData& d() const { return *GetParam().data; }
+    void SetUp() override {
+        w.writeRecords(recordsFor(GetParam().data));
+        lesson = &w.open(d().form, "Form61");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
+    int number(std::size_t i) const { return d().firstExercise + static_cast<int>(i); }
+    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
+    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
+    void choose(std::size_t i) {
+        w.f3();
+        w.type(twoDigits(number(i)));
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i)));
+    }
+    void expectFinished(std::size_t i, bool byDrag) {
+        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
+            << ex(i).character;
+        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
+    }
+    void expectEnded() {
+        EXPECT_FALSE(lesson->isLoaded());
+        EXPECT_TRUE(w.h.app.form(GetParam().endsAt).isVisible());
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    }
+    std::size_t boxCount() const { return d().boxes.size(); }
+};
+
+TEST_P(PlayedG3f, OpensOnItsFirstExerciseWithEverythingInPlace) {
+    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
+    EXPECT_EQ(lesson->windowState(), WindowState::Maximized);
+    EXPECT_EQ(w.module.currentExercise, twoDigits(d().firstExercise));
+    EXPECT_EQ(w.module.numberEntryState, 0);
+    EXPECT_EQ(w.module.codePosition, 1);
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        Control& label = c(ex(i).label.name, ex(i).label.index);
+        EXPECT_EQ(label.caption(), (i == 0 ? "* (" : "(") + twoDigits(number(i)) + ")");
+        EXPECT_EQ(label.foreColor(), i == 0 ? magenta : teal);
+        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
+        // Each exercise's row holds its own record.
+        EXPECT_EQ(w.module.exerciseList[static_cast<std::size_t>(number(i))], lessonRecord(d(), i)) << ex(i).character;
+        EXPECT_EQ(w.module.lettersPerExercise[static_cast<std::size_t>(number(i))], static_cast<int>(ex(i).boxes.size()));
+    }
+    for (auto& t : d().tiles) {
+        EXPECT_TRUE(c(t.name).visible()) << t.name;
+        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
+    }
+    for (auto& p : d().pictures) EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
+    for (auto& b : d().boxes) {
+        EXPECT_TRUE(c(b.name).enabled()) << b.name;
+        EXPECT_EQ(LessonWorld::pictureFile(c(b.name)), "") << b.name;
+    }
+    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
+    EXPECT_EQ(c(d().hintLabel.name).caption(), "");
+    EXPECT_EQ(c(d().hintLabel.name).font().size, 9.75);
+    EXPECT_EQ(lesson->find("Label14"), nullptr) << "no second hint line";
+    std::vector<std::string> menus;
+    for (auto& m : lesson->menus()) menus.push_back(m->caption());
+    EXPECT_EQ(menus, (std::vector<std::string>{"字母選擇[&C]", "組別選擇[&G]", "完[&E]"}));
+}
+
+TEST_P(PlayedG3f, TypedThroughEndsWhereItShould) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i))) << "the next exercise becomes current";
+        w.type(keys(i));
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, false);
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "(" + twoDigits(number(i)) + ")");
+        EXPECT_EQ(c(ex(i + 1).label.name, ex(i + 1).label.index).caption(), "* (" + twoDigits(number(i + 1)) + ")");
+    }
+    expectEnded();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(sounds.size(), boxCount());
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "type.wav"), static_cast<long>(boxCount()));
+}
+
+TEST_P(PlayedG3f, DraggedThroughEndsWhereItShould) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
+        if (i + 1 == d().exercises.size()) break;
+        expectFinished(i, true);
+        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
+        EXPECT_EQ(w.module.currentExercise, twoDigits(d().firstExercise)) << "drops leave the typing alone";
+        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).foreColor(), i == 0 ? magenta : teal);
+    }
+    expectEnded();
+    auto sounds = w.soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(boxCount()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "mer.wav"), 0);
+}
+
+TEST_P(PlayedG3f, MixedTypingAndDroppingEndsWhereItShould) {
+    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
+    // dropped, then the whole code typed.
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const auto& boxes = ex(i).boxes;
+        const std::size_t k = boxes.size();
+        const bool last = i + 1 == d().exercises.size();
+        if (i % 2 == 0) {
+            choose(i);
+            w.type(keys(i)[0]);
+            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+        } else if (k == 1) {
+            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
+        } else {
+            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
+            choose(i);
+            w.type(keys(i));
+        }
+        if (last) break;
+        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
+    }
+    expectEnded();
+}
+
+TEST_P(PlayedG3f, MenusLeaveForTheirChoosersAndTheLessonStartsAfresh) {
+    w.type(keys(0));
+    w.drop(*lesson, sourceOf(ex(1).boxes[0]), ex(1).boxes[0]);
+    w.h.app.menuClick(*lesson, "chosechar");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form61").isVisible());
+    lesson = &w.open(d().form, "Form61");
+    EXPECT_TRUE(c(ex(0).boxes[0]).enabled());
+    EXPECT_TRUE(c(ex(1).boxes[0]).enabled());
+    EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (" + twoDigits(d().firstExercise) + ")");
+    w.h.app.menuClick(*lesson, "chosegroup");
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
+    lesson = &w.open(d().form, "Form61");
+    w.h.app.closeByUser(*lesson);
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w.h.app.form("Form61").isVisible()) << "closed through its frame, it shows its letter chooser";
+    lesson = &w.open(d().form, "Form61");
+    w.h.app.menuClick(*lesson, "exit");
+    EXPECT_TRUE(w.h.app.ended());
+}
+
+TEST_P(PlayedG3f, HintsOfEveryLetterTile) {
+    Control& hint = c(d().hintLabel.name);
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Letter) continue;
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
+        EXPECT_FALSE(t.hint1.empty()) << t.name;
+        EXPECT_EQ(hint.font().size, 10);
+        w.releaseRight(*lesson);
+        EXPECT_EQ(hint.caption(), "");
+        EXPECT_EQ(hint.font().size, 10);
+        EXPECT_EQ(lesson->hintClickCount(), 0);
+    }
+    for (auto& t : d().tiles) {
+        if (t.role != TileRole::Piece) continue;
+        w.h.app.click(c("Command1"));
+        w.pressRight(*lesson, t.name);
+        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示") << "pieces have no hint: " << t.name;
+        w.releaseRight(*lesson);
+        w.h.app.click(c("Command1"));
+        EXPECT_EQ(hint.caption(), "") << "nor do they reset the count: " << t.name;
+    }
+}
+
+TEST_P(PlayedG3f, PiecesFitOnlyTheirOwnBoxesAndLettersEveryLetterBox) {
+    std::vector<std::string> letters;
+    for (auto& t : d().tiles)
+        if (t.role == TileRole::Letter) letters.emplace_back(t.name);
+    for (auto& b : d().boxes) {
+        const bool letterBox = findTile(d(), b.source)->role == TileRole::Letter;
+        for (auto& t : d().tiles) {
+            const bool fits = letterBox ? t.role == TileRole::Letter : t.name == b.source;
+            EXPECT_EQ(b.accepts.contains(t.name), fits) << b.name << " " << t.name;
+        }
+        if (letterBox) {
+            EXPECT_EQ(b.accepts.size(), letters.size()) << b.name;
+        }
+    }
+    // One refused drop and one feedback each way, on the first piece box.
+    const Box* piece = nullptr;
+    for (auto& b : d().boxes)
+        if (findTile(d(), b.source)->role == TileRole::Piece) {
+            piece = &b;
+            break;
+        }
+    ASSERT_TRUE(piece);
+    w.h.app.drag(c(letters[0]), &c(piece->name));
+    EXPECT_EQ(LessonWorld::pictureFile(c(piece->name)), "cross.bmp");
+    w.h.app.mouseUp(*lesson, nullptr, buttons::Left, 0, 0, 0);
+    w.drop(*lesson, letters[0], piece->name);
+    EXPECT_EQ(w.soundNames().back(), "mer.wav");
+    EXPECT_TRUE(c(piece->name).enabled());
+    EXPECT_EQ(LessonWorld::pictureFile(c(piece->name)), "");
+    w.h.app.drag(c(piece->source), &c(piece->name));
+    EXPECT_EQ(LessonWorld::pictureFile(c(piece->name)), "happy2s.bmp");
+    w.h.app.mouseUp(*lesson, nullptr, buttons::Left, 0, 0, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, PlayedG3f, ::testing::ValuesIn(lessonsUnderTest),
+                         [](const auto& info) { return std::string(info.param.data->form); });
+
+// Form54 has no option: only the end of Form53 opens it.
+TEST(LetterChooserG3f, EachOptionOpensItsLesson) {
+    for (auto& tc : lessonsUnderTest) {
+        if (!tc.option) continue;
+        LessonWorld w;
+        w.writeRecords(recordsFor(tc.data));
+        w.h.app.start("Form58");
+        Form& chooser = w.h.app.form("Form61");
+        w.h.app.dispatch([&] {
+            chooser.show();
+            w.h.app.form("Form58").hide();
+        });
+        w.h.app.click(chooser.get(tc.option));
+        w.h.app.click(chooser.get("Command1"));
+        EXPECT_TRUE(w.h.app.form(tc.data->form).isVisible()) << tc.option;
+        EXPECT_FALSE(chooser.isVisible()) << tc.option;
+    }
+}
+
+
+// ---- number entry, lesson by lesson ----
+
+struct EntryCase {
+    const LessonData* lesson;
+    const char* keys;     // after F3
+    const char* current;  // currentExercise after the keys
+    int state;            // numberEntryState after the keys
+    const char* message;  // the last message, "" for none
+};
+
+const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
+const char* const first01 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
+const char* const first01Spaced = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 或 『 1 』！";
+
+const EntryCase entryCases[] = {
+    // 下左角, part one: first digit 0 only, second 0 to 6; a number leaves the state at -1.
+    {&lessons::form53, "04", "04", -1, ""},
+    {&lessons::form53, "005", "05", -1, ""},
+    {&lessons::form53, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    {&lessons::form53, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    {&lessons::form53, "0x06", "06", -1, "輸入錯誤，請重新輸入 01 至 06 ！"},
+    {&lessons::form53, "1", "00", 0, firstOnly0},
+    {&lessons::form53, " ", "00", 0, firstOnly0},
+    // Part two: 07 to 12; "00" is refused as any number below 07.
+    {&lessons::form54, "07", "07", -1, ""},
+    {&lessons::form54, "12", "12", -1, ""},
+    {&lessons::form54, "00", "00", 0, "輸入錯誤，請重新輸入 07 至 12 ！"},
+    {&lessons::form54, "06", "00", 0, "輸入錯誤，請重新輸入 07 至 12 ！"},
+    {&lessons::form54, "13", "00", 0, "輸入錯誤，請重新輸入 07 至 12 ！"},
+    {&lessons::form54, "1a", "00", 0, "輸入錯誤，請重新輸入 07 至 12 ！"},
+    {&lessons::form54, "2", "00", 0, first01Spaced},
+    // 上右角: 01 to 10; "00" waits for another second digit.
+    {&lessons::form55, "10", "10", -1, ""},
+    {&lessons::form55, "007", "07", -1, ""},
+    {&lessons::form55, "11", "00", 0, "輸入錯誤，請重新輸入 01 至 10 ！"},
+    {&lessons::form55, "1x", "00", 0, "輸入錯誤，請重新輸入 01 至 10 ！"},
+    {&lessons::form55, "2", "00", 0, first01},
+    // 下右角: 01 to 04.
+    {&lessons::form56, "03", "03", -1, ""},
+    {&lessons::form56, "004", "04", -1, ""},
+    {&lessons::form56, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form56, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
+    {&lessons::form56, "5", "00", 0, firstOnly0},
+    // 田: 01 to 12.
+    {&lessons::form57, "12", "12", -1, ""},
+    {&lessons::form57, "004", "04", -1, ""},
+    {&lessons::form57, "13", "00", 0, "輸入錯誤，請重新輸入 01 至 12 ！"},
+    {&lessons::form57, "1x05", "05", -1, "輸入錯誤，請重新輸入 01 至 12 ！"},
+    {&lessons::form57, "2", "00", 0, first01},
+};
+
+TEST(LessonNumberEntryG3f, EachLessonsDigitsMessagesAndState) {
+    for (auto& tc : entryCases) {
+        LessonWorld w;
+        w.writeRecords(recordsFor(tc.lesson));
+        auto& l = w.open(tc.lesson->form, "Form61");
+        w.f3();
+        w.type(tc.keys);
+        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
+        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
+        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
+        EXPECT_EQ(w.lastMessage(), tc.message) << what;
+        if (*tc.message) {
+            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
+            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
+        }
+        const int n = std::stoi(tc.current);
+        for (auto& e : tc.lesson->exercises) {
+            Control& label = l.get(e.label.name, e.label.index);
+            const bool chosen = n != 0 && e.label.index == n - tc.lesson->firstExercise;
+            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
+            if (chosen) {
+                EXPECT_EQ(label.caption(), "* (" + std::string(tc.current) + ")") << what;
+            }
+        }
+    }
+}
+
+// With a code shorter than its exercise, typing falls into number entry with the state still -1:
+// one digit chooses the next exercise after the kept first digit.
+TEST(LessonNumberEntryG3f, AfterTheCodeRunsOutOneDigitChooses) {
+    struct Case {
+        const LessonData* lesson;
+        std::size_t shortExercise;  // its code cut to one letter
+        const char* digit;
+        const char* current;
+    };
+    const Case cases[] = {
+        {&lessons::form53, 3, "6", "06"},
+        {&lessons::form54, 3, "1", "11"},
+        {&lessons::form55, 6, "9", "09"},
+        {&lessons::form56, 0, "4", "04"},
+        {&lessons::form57, 11, "0", "10"},
+    };
+    for (auto& tc : cases) {
+        auto records = recordsFor(tc.lesson);
+        const std::size_t at = tc.lesson == &lessons::form54 ? 6 + tc.shortExercise : tc.shortExercise;
+        records[at].replace(8, 12, "000000000000");
+        LessonWorld w;
+        w.writeRecords(records);
+        auto& l = w.open(tc.lesson->form, "Form61");
+        const std::string number = twoDigits(tc.lesson->firstExercise + static_cast<int>(tc.shortExercise));
+        w.f3();
+        w.type(number);
+        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
+        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
+        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
+        EXPECT_FALSE(l.get(e.boxes[0]).enabled());
+        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest is left for dragging";
+        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
+        w.type(tc.digit);
+        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
+        EXPECT_TRUE(w.h.boxes.asked.empty()) << tc.lesson->form << " " << w.lastMessage();
+    }
+}
+
+// ---- each lesson's own ways ----
+
+struct OneLessonG3f : ::testing::Test {
+    std::unique_ptr<LessonWorld> w;
+    LessonForm* lesson = nullptr;
+    const LessonData* d = nullptr;
+    void openLesson(const LessonData& data) {
+        d = &data;
+        w = std::make_unique<LessonWorld>();
+        w->writeRecords(recordsFor(&data));
+        lesson = &w->open(data.form, "Form61");
+    }
+    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
+    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
+    std::vector<std::string> sounds() { return w->soundNames(); }
+};
+
+TEST_F(OneLessonG3f, XiaZuoJiaoRunsFromItsFirstWindowIntoItsSecondAndBack) {
+    openLesson(lessons::form53);
+    // Exercises 07 to 12 of the same letter are the second window's.
+    EXPECT_EQ(w->module.exerciseCount, 6);
+    for (std::size_t i = 0; i < 6; ++i) w->type(keys(i));
+    ASSERT_FALSE(lesson->isLoaded());
+    auto& second = w->h.app.form<LessonForm>("Form54");
+    ASSERT_TRUE(second.isVisible());
+    EXPECT_FALSE(w->h.app.form("Form61").isVisible());
+    EXPECT_EQ(w->module.currentExercise, "07");
+    EXPECT_EQ(w->module.codePosition, 1);
+    EXPECT_EQ(second.get("Label3", 0).caption(), "* (07)");
+    EXPECT_EQ(second.get("Label3", 5).caption(), "(12)");
+    // Rows 1 to 6 keep the first window's records; the second fills rows 7 to 12.
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(w->module.exerciseList[i + 1], lessonRecord(lessons::form53, i));
+        EXPECT_EQ(w->module.exerciseList[i + 7], lessonRecord(lessons::form54, i));
+    }
+    EXPECT_EQ(w->module.exerciseList[7].substr(0, 5), "32907");
+    for (std::size_t i = 0; i < 6; ++i) {
+        for (auto box : lessons::form54.exercises[i].boxes) {
+            const Box* b = findBox(lessons::form54, box);
+            w->drop(second, b->source, box);
+        }
+    }
+    EXPECT_FALSE(second.isLoaded());
+    EXPECT_TRUE(w->h.app.form("Form61").isVisible());
+    EXPECT_TRUE(w->h.boxes.asked.empty()) << w->lastMessage();
+}
+
+TEST_F(OneLessonG3f, XiaZuoJiaoFirstWindowDroppedToTheEndOpensTheSecond) {
+    // The last box filled by a drop after the rest were typed hands over too.
+    openLesson(lessons::form53);
+    for (std::size_t i = 0; i < 5; ++i) w->type(keys(i));
+    w->type(keys(5).substr(0, 2));
+    EXPECT_TRUE(lesson->isLoaded());
+    w->drop(*lesson, "Image25", "Picture18");
+    EXPECT_EQ(sounds().back(), "tada.wav") << "貿 completes on the way out";
+    EXPECT_FALSE(lesson->isLoaded());
+    EXPECT_TRUE(w->h.app.form("Form54").isVisible());
+}
+
+TEST_F(OneLessonG3f, XiaZuoJiaoDropsOfAnotherExercisesLetterTile) {
+    openLesson(lessons::form53);
+    w->drop(*lesson, "Image8", "Picture4");  // 氏's letter tile in 仰's letter box
+    w->drop(*lesson, "Image10", "Picture3");
+    w->drop(*lesson, "Image12", "Picture5");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "smc.wav", "smc.wav", "tada.wav"}));
+    for (auto t : {"Image10", "Image11", "Image12"}) EXPECT_FALSE(c(t).visible()) << t;
+    EXPECT_TRUE(c("Image8").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5x1仰2.bmp");
+    EXPECT_EQ(c("Label3", 1).caption(), "(02)") << "drops leave the labels";
+    EXPECT_EQ(c("Label3", 0).caption(), "* (01)");
+    // 仰's boxes are full, so finishing 氏 by typing keeps 氏 current.
+    w->type(keys(0));
+    EXPECT_EQ(w->module.currentExercise, "01");
+    EXPECT_EQ(w->module.codePosition, 2);
+    EXPECT_EQ(c("Label3", 1).foreColor(), teal);
+    EXPECT_EQ(c("Label3", 0).caption(), "(01)");
+    // A wrong letter at a later position of 關 changes nothing.
+    w->f3();
+    w->type("04");
+    w->type(keys(3).substr(0, 2));
+    const char wrong = keys(3)[2] == 'z' ? 'y' : 'z';
+    w->type(wrong);
+    EXPECT_EQ(w->lastMessage(), "輸入錯誤，請再試！");
+    EXPECT_EQ(w->module.codePosition, 3);
+    EXPECT_TRUE(c("Picture10").enabled());
+}
+
+TEST_F(OneLessonG3f, ShangYouJiaoSixthExerciseAcrossItsTwoKindsOfBox) {
+    for (bool pieceFirst : {true, false}) {
+        openLesson(lessons::form55);
+        if (pieceFirst) {
+            w->drop(*lesson, "Image22", "Picture11");
+            EXPECT_TRUE(c("Image22").visible());
+            w->drop(*lesson, "Image12", "Picture12");
+        } else {
+            w->drop(*lesson, "Image12", "Picture12");
+            w->drop(*lesson, "Image22", "Picture11");
+        }
+        EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "smc.wav", "tada.wav"}));
+        EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5r1令2.bmp");
+        EXPECT_FALSE(c("Image22").visible());
+        EXPECT_FALSE(c("Image23").visible());
+        EXPECT_TRUE(c("Image12").visible()) << "the dropped tile of 疋 stays";
+    }
+    // Pieces of other exercises are refused.
+    for (auto [tile, box] : {std::pair{"Image19", "Picture10"}, {"Image21", "Picture8"}, {"Image22", "Picture7"},
+                             {"Image34", "Picture22"}, {"Image18", "Picture8"}}) {
+        w->drop(*lesson, tile, box);
+        EXPECT_EQ(sounds().back(), "mer.wav") << tile << " on " << box;
+        EXPECT_TRUE(c(box).enabled()) << box;
+    }
+    w->pressRight(*lesson, "Image20");
+    EXPECT_EQ(c("Label1").caption(), "安字頂部的一點可打可不打︵因取其形之故︶。");
+    w->releaseRight(*lesson);
+}
+
+TEST_F(OneLessonG3f, XiaYouJiaoOneTileFillsTwoBoxesAndTheOneLetterExampleKeepsItsPicture) {
+    openLesson(lessons::form56);
+    EXPECT_EQ(c("Label1").caption(), "");
+    const std::string k = keys(0);
+    EXPECT_EQ(k[2], k[3]);
+    w->type(k.substr(0, 3));
+    EXPECT_EQ(c("Picture3").picture(), c("Image8").picture());
+    EXPECT_TRUE(c("Image8").visible()) << "it is still to be typed into the next box";
+    w->type(k[3]);
+    EXPECT_EQ(c("Picture4").picture(), c("Image8").picture());
+    EXPECT_FALSE(c("Image8").visible());
+    // 丁 alone, typed: no completed picture, and 版 becomes current.
+    w->f3();
+    w->type("03");
+    w->type(keys(2));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image4")), "p5v1丁1.bmp");
+    EXPECT_EQ(c("Label3", 2).caption(), "(03)");
+    EXPECT_EQ(w->module.currentExercise, "04");
+    EXPECT_EQ(c("Label3", 3).caption(), "* (04)");
+
+    // By drag: the piece of 關 stays to fill both of its boxes; the one box of 丁 completes at once.
+    openLesson(lessons::form56);
+    w->drop(*lesson, "Image8", "Picture3");
+    w->drop(*lesson, "Image8", "Picture4");
+    w->drop(*lesson, "Image8", "Picture2");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "smc.wav", "mer.wav"}));
+    EXPECT_TRUE(c("Image8").visible());
+    w->drop(*lesson, "Image13", "Picture8");
+    EXPECT_EQ(sounds().back(), "tada.wav");
+    EXPECT_FALSE(c("Image12").visible());
+    EXPECT_TRUE(c("Image13").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image4")), "p5v1丁1.bmp");
+    EXPECT_EQ(c("Label3", 2).caption(), "(03)");
+    EXPECT_EQ(c("Label3", 0).caption(), "* (01)");
+    w->drop(*lesson, "Image6", "Picture1");
+    w->drop(*lesson, "Image7", "Picture2");
+    w->drop(*lesson, "Image13", "Picture5");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5v1關2.bmp");
+    for (auto t : {"Image6", "Image7", "Image8", "Image9"}) EXPECT_FALSE(c(t).visible()) << t;
+    EXPECT_TRUE(c("Image13").visible());
+}
+
+TEST_F(OneLessonG3f, TianOneBoxExamplesAndTheLongerOnesAfterThem) {
+    openLesson(lessons::form57);
+    // Any letter tile fills a one-box example and hides that example's own tile.
+    w->drop(*lesson, "Image20", "Picture1");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
+    EXPECT_FALSE(c("Image14").visible());
+    EXPECT_TRUE(c("Image20").visible());
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5o3田.bmp");
+    EXPECT_EQ(c("Label3", 0).caption(), "* (01)");
+    w->drop(*lesson, "Image23", "Picture2");
+    EXPECT_EQ(sounds().back(), "mer.wav");
+    // 毌 typed while 更's third box is already full: 更 is taken up all the same.
+    w->drop(*lesson, "Image25", "Picture12");
+    w->f3();
+    w->type("09");
+    w->type(keys(8)[0]);
+    EXPECT_EQ(w->module.currentExercise, "10");
+    EXPECT_EQ(c("Label3", 9).caption(), "* (10)");
+    EXPECT_EQ(c("Label3", 8).caption(), "(09)");
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image10")), "p5o3毌.bmp");
+    // Its last empty box is its second: typed, it completes 更.
+    w->type(keys(9).substr(0, 2));
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image11")), "p5o3更2.bmp");
+    EXPECT_EQ(c("Label3", 9).caption(), "(10)");
+    EXPECT_EQ(w->module.currentExercise, "11");
+    // Only the first three code letters are asked: a one-box exercise is done with its first.
+    w->f3();
+    w->type("02");
+    w->type(keys(1)[0]);
+    EXPECT_EQ(w->module.currentExercise, "03");
+}
+
+}  // namespace
