@@ -1,7 +1,9 @@
 #include "mixdrill/coverpage.h"
 
 #include "common/disc_search.h"
+#include "mixdrill/article.h"
 #include "mixdrill/code_lookup.h"
+#include "mixdrill/fingering.h"
 #include "mixdrill/keyboard_drill.h"
 #include "mixdrill/rhyme_drill.h"
 #include "mixdrill/usage_drill.h"
@@ -46,6 +48,13 @@ void registerMixdrill(Application& app, Module1& module) {
     app.registerForm("Form6", [&module](Application& a) { return std::make_unique<Form6>(a, "Form6", module); });
     app.registerForm("Form4", [&module](Application& a) { return std::make_unique<Form4>(a, "Form4", module); });
     app.registerForm("Form5", [&module](Application& a) { return std::make_unique<Form5>(a, "Form5", module); });
+    const std::pair<const char*, const FingeringDrillTable*> fingeringDrills[] = {
+        {"Form3", &form3Table}, {"Form3a", &form3aTable}, {"Form3b", &form3bTable}, {"Form3c", &form3cTable}};
+    for (const auto& [name, table] : fingeringDrills)
+        app.registerForm(name, [&module, name, table](Application& a) {
+            return std::make_unique<FingeringDrill>(a, name, module, *table);
+        });
+    app.registerForm("Parap", [&module](Application& a) { return std::make_unique<Parap>(a, "Parap", module); });
 }
 
 coverpage::coverpage(Application& app, std::string name, Module1& module) : MixdrillForm(app, std::move(name), module) {}

@@ -85,8 +85,8 @@ TEST(MenuEntries, EachEntryOpensItsWindowOrWaitsForIt) {
         const char* option;
         const char* opens;  // nullptr: its window comes with a later part of the course
     };
-    const Case cases[] = {{"Option1", "Form1"}, {"Option8", "Form6"}, {"Option7", "Form4"}, {"Option2", nullptr},
-                          {"Option3", nullptr}, {"Option4", nullptr}, {"Option5", nullptr}, {"Option6", nullptr}};
+    const Case cases[] = {{"Option1", "Form1"}, {"Option8", "Form6"}, {"Option7", "Form4"}, {"Option2", "Form3"},
+                          {"Option3", "Form3a"}, {"Option4", "Form3b"}, {"Option5", "Form3c"}, {"Option6", "Parap"}};
     for (const Case& c : cases) {
         MixWorld w;
         w.start();

@@ -88,6 +88,8 @@ void writeFeedbackPictures(const Disc& disc);  // happy2s.bmp, cross.bmp
 void writeLessons(const Disc& disc);         // keydrill's lesson pictures and matching.dat
 void writeMixdrillFiles(const Disc& disc);   // the usage drill's metafiles
 void writeMatchFiles(const Disc& disc);     // match's word list and drag icons
+void writeArticleFiles(const Disc& disc);   // the article window's hint and key pictures, its sound
+void writeFingeringFiles(const Disc& disc);  // the fingering drills' numbered pictures in lxtyp\add
 // Start's, the course menu's and seekdisc's files; last, as it adds only what is still missing.
 void writeLauncherFiles(const Disc& disc);
 

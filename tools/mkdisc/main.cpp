@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
         mkdisc::writeFeedbackPictures(disc);
         mkdisc::writeLessons(disc);
         mkdisc::writeMixdrillFiles(disc);
+        mkdisc::writeArticleFiles(disc);
         mkdisc::writeMatchFiles(disc);
+        mkdisc::writeFingeringFiles(disc);
         mkdisc::writeLauncherFiles(disc);
         std::printf("mkdisc: %zu files written to %s\n", disc.filesWritten(), out.string().c_str());
     } catch (const std::exception& e) {

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# mixdrill's menu opens 文章練習 on passage 1; a wrong code brings the message "錯誤", the right code
+# of 北 typed with real key events is accepted into the line of typed characters; 結束 ends.
+source "$(dirname "$0")/lib.bash"
+
+start_program mixdrill --scale 1 --drive "e=$LX_DISC_DIR" --drive "c=$work/c"
+pid=$last_pid
+wait_for coverpage
+
+# The menu has no menu bar: its client area starts at the window's top.
+click_at() {
+  geometry_of "$1"
+  xdotool mousemove $((win_x + $2 / 15)) $((win_y + $3 / 15)) click 1
+}
+click_at coverpage $((600 + 847)) $((4080 + 247))     # Option6 文章練習
+click_at coverpage $((1200 + 607)) $((5760 + 247))    # Command1 確  定
+wait_for Parap
+wait_gone coverpage
+sleep 0.5
+
+# The top of Label2 (360, 2040 twips), below the menu bar whatever its height, where accepted
+# characters appear; the passage above it stays the same.
+accepted() {
+  geometry_of Parap
+  import -window root -crop "180x100+$((win_x + 30))+$((win_y + 130))" +repage "$work/$1.png"
+}
+accepted before
+
+# A wrong code: the message, and nothing accepted.
+focus_window Parap
+xdotool type --delay 80 "x "
+wait_for MessageBox
+focus_window MessageBox
+xdotool key Return
+wait_gone MessageBox
+sleep 0.3
+accepted wrong
+[ "$(compare -metric AE "$work/before.png" "$work/wrong.png" null: 2>&1)" = "0" ] || fail "a wrong code was accepted"
+
+# 北 is typed l j in the 正確 codes.
+focus_window Parap
+xdotool type --delay 80 "lj "
+sleep 0.7
+[ -z "$(window_of MessageBox)" ] || fail "the right code of 北 was judged wrong"
+accepted after
+[ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" != "0" ] || fail "北 was not added to the typed text"
+import -window root "$work/article.png"
+
+# 結束(&E) ends mixdrill at once.
+focus_window Parap
+xdotool key alt+e
+wait_exit "$pid"
+echo "mixdrill article: passed"
