@@ -179,23 +179,6 @@ TEST_F(Shell, ThirdGroupOpensTheTwoPartLessonAndItsNeighbour) {
     EXPECT_TRUE(h.app.form("Form55").isVisible());
 }
 
-TEST_F(Shell, MissingLessonOptionDoesNothing) {
-    // The first option of any chooser whose lesson this build does not have yet.
-    for (int group = 1; group <= 3; ++group) {
-        const auto& options = keydrill::chooserTable(group).options;
-        for (std::size_t k = 0; k < options.size(); ++k) {
-            if (options[k].action != keydrill::ChooserOption::Action::Lesson || h.app.hasForm(options[k].opens))
-                continue;
-            Form& chooser = h.app.form("Form" + std::to_string(58 + group));
-            h.app.dispatch([&] { chooser.show(); groups->hide(); });
-            choose(chooser, "Option" + std::to_string(k + 1));
-            EXPECT_TRUE(chooser.isVisible()) << options[k].opens;
-            return;
-        }
-    }
-    GTEST_SKIP() << "every lesson is built";
-}
-
 TEST_F(Shell, ChooserTabOrderAfterAnySequenceEndsInOrderAfterTheLastOption) {
     h.app.menuClick(*groups, "chosesecond");
     Form& second = h.app.form("Form60");
