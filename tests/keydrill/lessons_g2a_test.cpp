@@ -5,13 +5,14 @@
 #include <map>
 
 #include "keydrill/lessons/lessons.h"
-#include "lesson_world.h"
+#include "lesson_play.h"
 #include "platform/big5.h"
 
 using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::twoDigits;
 
 namespace {
 
@@ -27,39 +28,10 @@ const LessonCase lessonsUnderTest[] = {
     {&lessons::form14, "Option7"}, {&lessons::form15, "Option8"},
 };
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-class PlayedG2a : public ::testing::TestWithParam<LessonCase> {
+class PlayedG2a : public lx::testing::LessonPlay<LessonCase> {
 protected:
-    LessonWorld w;
-    LessonForm* lesson = nullptr;
-
-    const LessonData& d() const { return *GetParam().data; }
-    void SetUp() override {
-        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
-        lesson = &w.open(d().form, "Form60");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
-    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
-    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
-    void choose(std::size_t i) {
-        w.f3();
-        w.type(twoDigits(static_cast<int>(i) + 1));
-        ASSERT_EQ(w.module.currentExercise, twoDigits(static_cast<int>(i) + 1));
-    }
-    void expectFinished(std::size_t i, bool byDrag) {
-        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
-        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
-            << ex(i).character;
-        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
-    }
-    void expectEndedAtTheChooser() {
-        EXPECT_FALSE(lesson->isLoaded());
-        EXPECT_TRUE(w.h.app.form("Form60").isVisible());
-        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
-    }
-    std::size_t boxCount() const { return d().boxes.size(); }
+    void SetUp() override { openFrom("Form60"); }
+    void expectEndedAtTheChooser() { expectEndedAt("Form60"); }
 };
 
 TEST_P(PlayedG2a, OpensOnItsFirstExerciseWithEverythingInPlace) {

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
-#include "lesson_world.h"
+#include "lesson_play.h"
 #include "platform/big5.h"
 
 using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::twoDigits;
 
 namespace {
 
@@ -29,39 +30,10 @@ const LessonCase lessonsUnderTest[] = {
     {&lessons::form19, "Option12", "提示", "組別選擇[&S]"},
 };
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-class PlayedG2b : public ::testing::TestWithParam<LessonCase> {
+class PlayedG2b : public lx::testing::LessonPlay<LessonCase> {
 protected:
-    LessonWorld w;
-    LessonForm* lesson = nullptr;
-
-    const LessonData& d() const { return *GetParam().data; }
-    void SetUp() override {
-        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
-        lesson = &w.open(d().form, "Form60");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
-    int number(std::size_t i) const { return d().firstExercise + static_cast<int>(i); }
-    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
-    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
-    void choose(std::size_t i) {
-        w.f3();
-        w.type(twoDigits(number(i)));
-        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i)));
-    }
-    void expectFinished(std::size_t i, bool byDrag) {
-        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
-        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
-            << ex(i).character;
-        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
-    }
-    void expectEndedAtTheChooser() {
-        EXPECT_FALSE(lesson->isLoaded());
-        EXPECT_TRUE(w.h.app.form("Form60").isVisible());
-        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
-    }
+    void SetUp() override { openFrom("Form60"); }
+    void expectEndedAtTheChooser() { expectEndedAt("Form60"); }
     long soundingBoxes() const {
         return std::count_if(d().boxes.begin(), d().boxes.end(), [](const Box& b) { return b.sounds; });
     }

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
-#include "lesson_world.h"
+#include "lesson_play.h"
 #include "platform/big5.h"
 
 using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::twoDigits;
 
 namespace {
 
@@ -29,40 +30,10 @@ const LessonCase lessonsUnderTest[] = {
     {&lessons::form41, "Option13", "", 0x46A70C},
 };
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-class PlayedG3c : public ::testing::TestWithParam<LessonCase> {
+class PlayedG3c : public lx::testing::LessonPlay<LessonCase> {
 protected:
-    LessonWorld w;
-    LessonForm* lesson = nullptr;
-
-    const LessonData& d() const { return *GetParam().data; }
-    void SetUp() override {
-        w.writeRecords(LessonWorld::recordsOf({GetParam().data}));
-        lesson = &w.open(d().form, "Form61");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    const Exercise& ex(std::size_t i) const { return d().exercises[i]; }
-    int number(std::size_t i) const { return d().firstExercise + static_cast<int>(i); }
-    std::string keys(std::size_t i) const { return exerciseKeys(d(), i); }
-    std::string sourceOf(std::string_view box) const { return std::string(findBox(d(), box)->source); }
-    void choose(std::size_t i) {
-        w.f3();
-        w.type(twoDigits(number(i)));
-        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i)));
-    }
-    void expectFinished(std::size_t i, bool byDrag) {
-        std::string_view done = byDrag ? ex(i).completedByDrag : ex(i).completedByTyping;
-        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(done.empty() ? ex(i).picture : done))
-            << ex(i).character;
-        for (auto box : ex(i).boxes) EXPECT_FALSE(c(box).enabled()) << box;
-    }
-    void expectEndedAtTheChooser() {
-        EXPECT_FALSE(lesson->isLoaded());
-        EXPECT_TRUE(w.h.app.form("Form61").isVisible());
-        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
-    }
-    std::size_t boxCount() const { return d().boxes.size(); }
+    void SetUp() override { openFrom("Form61"); }
+    void expectEndedAtTheChooser() { expectEndedAt("Form61"); }
 };
 
 TEST_P(PlayedG3c, OpensOnItsFirstExerciseWithEverythingInPlace) {
