@@ -92,27 +92,30 @@ protected:
         const QFont font = qtFont(control_.font(), scale());
         const int b = 2 * border();
         if (label().wordWrap()) {
-            const QSizeF sz = textBlockSize(text, font, r.width() - b);
+            const QSizeF sz = textBlockSize(text, font, r.width() - b, scale());
             r.setHeight(static_cast<int>(std::ceil(sz.height())) + b);
         } else {
-            const QSizeF sz = textBlockSize(text, font, 0);
+            const QSizeF sz = textBlockSize(text, font, 0, scale());
             r.setSize(QSize(static_cast<int>(std::ceil(sz.width())) + b, static_cast<int>(std::ceil(sz.height())) + b));
         }
         return r;
     }
 
-    void paintControl(QPainter& p) override {
-        if (control_.backOpaque()) p.fillRect(rect(), qColor(control_.backColor()));
-        if (border()) drawSunkenBorder(p, rect(), scale());
-        int underlined = -1;
-        const QString text = caption(&underlined);
-        TextStyle style = captionStyle();
-        style.underlined = underlined;
+public:
+    std::optional<CaptionBox> captionBox() const override {
         Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
         if (label().alignment() == forms::Alignment::Center) align = Qt::AlignHCenter | Qt::AlignTop;
         if (label().alignment() == forms::Alignment::Right) align = Qt::AlignRight | Qt::AlignTop;
         const bool wrap = !(label().autoSize() && !label().wordWrap());
-        drawTextBlock(p, rect().adjusted(border(), border(), -border(), -border()), text, style, align, wrap);
+        return fittedCaption(rect().adjusted(border(), border(), -border(), -border()), align, wrap);
+    }
+
+protected:
+    void paintControl(QPainter& p) override {
+        if (control_.backOpaque()) p.fillRect(rect(), qColor(control_.backColor()));
+        if (border()) drawSunkenBorder(p, rect(), scale());
+        const CaptionBox box = *captionBox();
+        drawTextBlock(p, box.area, box.text, styleOf(box), box.align, box.wrap);
     }
 };
 
@@ -192,18 +195,12 @@ protected:
             drawRaisedBorder(p, r, s, faceColor);
         }
 
-        QRect content = r.adjusted(2 * s, 2 * s, -2 * s, -2 * s);
+        QRect content = contentArea();
         if (pressed) content.translate(s, s);
-        int underlined = -1;
-        const QString text = caption(&underlined);
-        TextStyle style = captionStyle();
-        style.underlined = underlined;
-        QRect textArea = content;
-        if (button.graphical()) {
+        const int textH = pictureTextHeight();
+        if (textH >= 0) {
             if (const QImage img = imageOf(control_.picture()); !img.isNull()) {
                 // Picture centred above the caption.
-                const int textH = text.isEmpty() ? 0 : static_cast<int>(std::ceil(
-                                      textBlockSize(text, style.font, content.width()).height()));
                 const QSize sz(img.width() * s, img.height() * s);
                 const QRect picArea = content.adjusted(0, 0, 0, -textH);
                 const QRect target(picArea.center().x() - sz.width() / 2 + 1, picArea.center().y() - sz.height() / 2 + 1,
@@ -213,11 +210,42 @@ protected:
                 if (!enabled()) p.setOpacity(0.5);
                 drawImage(p, target, img);
                 p.restore();
-                textArea = QRect(content.left(), content.bottom() + 1 - textH, content.width(), textH);
             }
         }
-        drawTextBlock(p, textArea, text, style, Qt::AlignHCenter | Qt::AlignVCenter, true);
+        CaptionBox box = *captionBox();
+        if (pressed) box.area.translate(s, s);
+        drawTextBlock(p, box.area, box.text, styleOf(box), box.align, box.wrap);
         if (control_.hasFocus()) drawFocusRect(p, r.adjusted(3 * s, 3 * s, -3 * s, -3 * s).translated(pressed ? s : 0, pressed ? s : 0));
+    }
+
+public:
+    std::optional<CaptionBox> captionBox() const override {
+        const QRect content = contentArea();
+        const int textH = pictureTextHeight();
+        const QRect area = textH < 0 ? content : QRect(content.left(), content.bottom() + 1 - textH, content.width(), textH);
+        return fittedCaption(area, Qt::AlignHCenter | Qt::AlignVCenter, true);
+    }
+
+private:
+    // Inside the frame and the raised border (the focus frame takes one more line).
+    QRect contentArea() const {
+        const int s = scale();
+        const auto& button = static_cast<const forms::CommandButton&>(control_);
+        const Control* focused = control_.form().focused();
+        const bool framed = control_.hasFocus() ||
+                            (button.isDefault() && (!focused || focused->kind() != ControlKind::CommandButton));
+        const QRect r = framed ? rect().adjusted(s, s, -s, -s) : rect();
+        return r.adjusted(2 * s, 2 * s, -2 * s, -2 * s);
+    }
+    // For a graphical button with a picture, the height its caption takes under the picture;
+    // -1 for a button whose caption has the whole face.
+    int pictureTextHeight() const {
+        const auto& button = static_cast<const forms::CommandButton&>(control_);
+        if (!button.graphical() || imageOf(control_.picture()).isNull()) return -1;
+        const QString text = caption(nullptr);
+        if (text.isEmpty()) return 0;
+        return static_cast<int>(std::ceil(
+            textBlockSize(text, qtFont(control_.font(), scale()), contentArea().width(), scale()).height()));
     }
 };
 
@@ -236,18 +264,22 @@ protected:
         const QRect box(0, (height() - side) / 2, side, side);
         paintMark(p, box);
 
-        int underlined = -1;
-        const QString text = caption(&underlined);
-        TextStyle style = captionStyle();
-        style.underlined = underlined;
-        const QRect area(side + 4 * s, 0, std::max(0, width() - side - 4 * s), height());
-        drawTextBlock(p, area, text, style, Qt::AlignLeft | Qt::AlignVCenter, true);
-        if (control_.hasFocus() && !text.isEmpty()) {
-            const QSizeF sz = textBlockSize(text, style.font, area.width());
-            const int w = std::min(area.width(), static_cast<int>(std::ceil(sz.width())));
+        const CaptionBox cap = *captionBox();
+        drawTextBlock(p, cap.area, cap.text, styleOf(cap), cap.align, cap.wrap);
+        if (control_.hasFocus() && !cap.text.isEmpty()) {
+            const QSizeF sz = textBlockSize(cap.text, cap.font, cap.area.width(), s);
+            const int w = std::min(cap.area.width(), static_cast<int>(std::ceil(sz.width())));
             const int h = static_cast<int>(std::ceil(sz.height()));
-            drawFocusRect(p, QRect(area.left() - s, area.top() + (area.height() - h) / 2 - s, w + 2 * s, h + 2 * s));
+            drawFocusRect(p, QRect(cap.area.left() - s, cap.area.top() + (cap.area.height() - h) / 2 - s, w + 2 * s, h + 2 * s));
         }
+    }
+
+public:
+    std::optional<CaptionBox> captionBox() const override {
+        const int s = scale();
+        const int side = 13 * s;
+        const QRect area(side + 4 * s, 0, std::max(0, width() - side - 4 * s), height());
+        return fittedCaption(area, Qt::AlignLeft | Qt::AlignVCenter, true);
     }
 };
 
@@ -318,18 +350,22 @@ protected:
         const int s = scale();
         const QColor back = qColor(control_.backColor());
         p.fillRect(rect(), back);
-        int underlined = -1;
-        const QString text = caption(&underlined);
-        TextStyle style = captionStyle();
-        style.underlined = underlined;
-        const int lh = static_cast<int>(std::ceil(lineHeight(style.font)));
+        const CaptionBox cap = *captionBox();
+        const int lh = cap.area.height();
         // The frame's own border: etched, from the middle of the caption line down.
-        if (control_.borderStyle() != 0) drawEtchedBorder(p, rect().adjusted(0, text.isEmpty() ? 0 : lh / 2, 0, 0), s);
-        if (text.isEmpty()) return;
-        const int w = static_cast<int>(std::ceil(textWidth(text, style.font)));
-        const int x = 8 * s;
-        p.fillRect(QRect(x - 2 * s, 0, w + 4 * s, lh), back);
-        drawTextLine(p, x, 0, text, style);
+        if (control_.borderStyle() != 0) drawEtchedBorder(p, rect().adjusted(0, cap.text.isEmpty() ? 0 : lh / 2, 0, 0), s);
+        if (cap.text.isEmpty()) return;
+        const int w = static_cast<int>(std::ceil(textWidth(cap.text, cap.font, s)));
+        p.fillRect(QRect(cap.area.left() - 2 * s, 0, w + 4 * s, lh), back);
+        drawTextLine(p, cap.area.left(), 0, cap.text, styleOf(cap));
+    }
+
+public:
+    // One line from the left edge's caption gap to the right border.
+    std::optional<CaptionBox> captionBox() const override {
+        const int s = scale();
+        const int lh = static_cast<int>(std::ceil(lineHeight(qtFont(control_.font(), s), s)));
+        return fittedCaption(QRect(8 * s, 0, std::max(0, width() - 10 * s), lh), Qt::AlignLeft | Qt::AlignTop, false);
     }
 };
 
@@ -455,6 +491,23 @@ TextStyle ControlWidget::captionStyle() const {
     st.color = qColor(control_.foreColor());
     st.disabled = !enabled();
     st.scale = scale();
+    return st;
+}
+
+CaptionBox ControlWidget::fittedCaption(const QRect& area, Qt::Alignment align, bool wrap) const {
+    CaptionBox box;
+    box.text = caption(&box.underlined);
+    box.area = area;
+    box.align = align;
+    box.wrap = wrap;
+    box.font = fittedFont(box.text, qtFont(control_.font(), scale()), scale(), area.size(), wrap);
+    return box;
+}
+
+TextStyle ControlWidget::styleOf(const CaptionBox& box) const {
+    TextStyle st = captionStyle();
+    st.font = box.font;
+    st.underlined = box.underlined;
     return st;
 }
 

@@ -3,6 +3,7 @@
 // The widgets take no input: the form's client area hit-tests through the model and sends the
 // events, so that disabled and invisible controls behave as the toolkit's did.
 #include <QWidget>
+#include <optional>
 
 #include "forms/control.h"
 #include "view/text.h"
@@ -18,12 +19,25 @@ public:
     virtual bool isPressed(const forms::Control& c) const = 0;
 };
 
+// Where a control shows its text and in which font: what its widget draws, and what the fit of
+// the windows' texts is checked against.
+struct CaptionBox {
+    QString text;        // as shown: access marks taken out
+    int underlined = -1; // the access key's position in `text`
+    QRect area;          // in the widget's own pixels
+    QFont font;          // the control's font, made smaller where its text needed it (fittedFont)
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool wrap = true;
+};
+
 class ControlWidget : public QWidget {
 public:
     ControlWidget(forms::Control& c, ViewContext& ctx, QWidget* parent);
     forms::Control& control() const { return control_; }
     // Brings geometry and visibility in line with the model and repaints.
     virtual void sync();
+    // The control's text and where it goes; none for controls that show no text.
+    virtual std::optional<CaptionBox> captionBox() const { return std::nullopt; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -35,6 +49,10 @@ protected:
     bool enabled() const { return control_.effectivelyEnabled(); }
     TextStyle captionStyle() const;
     QString caption(int* underlined) const;
+    // A caption box for the caption in `area`, its font shrunk to fit there when it must.
+    CaptionBox fittedCaption(const QRect& area, Qt::Alignment align, bool wrap) const;
+    // The style that draws a caption box.
+    TextStyle styleOf(const CaptionBox& box) const;
     void drawFocusRect(QPainter& p, const QRect& r) const;
 
     forms::Control& control_;

@@ -75,7 +75,8 @@ void installFontSubstitutions() {
 }
 
 int pixelSizeOf(double points, int scale) {
-    return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * scale)));
+    // The toolkit chose a whole pixel size for the design; the view's scale enlarges that.
+    return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))) * std::max(1, scale);
 }
 
 QFont qtFont(const forms::Font& f, int scale) {

@@ -19,7 +19,8 @@ void installFontSubstitutions();
 // offscreen and the X11 platforms lay out the same text identically.
 QFont qtFont(const forms::Font& f, int scale);
 
-// Pixel size of a point size at 96 dpi and the view's scale.
+// Pixel size of a point size at 96 dpi (rounded to whole pixels, as the design's fonts were),
+// times the view's scale.
 int pixelSizeOf(double points, int scale);
 
 }  // namespace lx::view

@@ -80,7 +80,7 @@ void drawFolder(QPainter& p, QRect box, bool open, int s) {
 
 void paintRows(QPainter& p, const QRect& area, const std::vector<Row>& rows, int first, int selected, const QFont& font,
                int s) {
-    const int rowH = static_cast<int>(std::ceil(lineHeight(font)));
+    const int rowH = static_cast<int>(std::ceil(lineHeight(font, s)));
     TextStyle style;
     style.font = font;
     style.scale = s;
@@ -94,7 +94,7 @@ void paintRows(QPainter& p, const QRect& area, const std::vector<Row>& rows, int
             drawFolder(p, QRect(x, y + (rowH - 12 * s) / 2, 14 * s, 12 * s), r.open, s);
             x += 17 * s;
         }
-        const QRect line(x - s, y, static_cast<int>(std::ceil(textWidth(r.text, font))) + 3 * s, rowH);
+        const QRect line(x - s, y, static_cast<int>(std::ceil(textWidth(r.text, font, s))) + 3 * s, rowH);
         style.color = Qt::black;
         if (i == selected) {
             p.fillRect(line, navy);
@@ -112,12 +112,26 @@ class EditWidget final : public ControlWidget {
 public:
     using ControlWidget::ControlWidget;
 
+    // A text box's text; its font is never shrunk (what the learner types must stay as it is).
+    std::optional<CaptionBox> captionBox() const override {
+        if (control_.kind() != ControlKind::TextBox) return std::nullopt;
+        const int s = scale();
+        const int b = control_.borderStyle() != 0 ? 2 * s : 0;
+        CaptionBox box;
+        box.text = q(control_.caption());
+        box.area = rect().adjusted(b + 2 * s, b + s, -b - s, -b);
+        box.font = qtFont(control_.font(), s);
+        box.wrap = static_cast<const forms::TextBox&>(control_).multiLine();
+        return box;
+    }
+
 protected:
     void paintControl(QPainter& p) override {
         const int s = scale();
         const ControlKind kind = control_.kind();
         const bool bordered = kind != ControlKind::TextBox || control_.borderStyle() != 0;
-        p.fillRect(rect(), enabled() ? qColor(control_.backColor()) : face);
+        // A disabled text box keeps its own back colour; lists and combo boxes grey out.
+        p.fillRect(rect(), enabled() || kind == ControlKind::TextBox ? qColor(control_.backColor()) : face);
         if (bordered) drawSunkenBorder(p, rect(), s);
         const int b = bordered ? 2 * s : 0;
         QRect inner = rect().adjusted(b, b, -b, -b);
@@ -137,6 +151,11 @@ protected:
             inner.setRight(button.left() - 1);
         }
         TextStyle style = captionStyle();
+        if (kind == ControlKind::TextBox && style.disabled) {
+            // An edit control shows disabled text plainly in the grey-text colour, not engraved.
+            style.disabled = false;
+            style.color = qColor(0x80000011u);
+        }
         const QString text = kind == ControlKind::DriveListBox
                                  ? q(static_cast<const forms::DriveListBox&>(control_).drive())
                                  : q(control_.caption());
@@ -146,8 +165,8 @@ protected:
         p.save();
         p.setClipRect(inner);
         if (kind == ControlKind::DriveListBox && control_.hasFocus()) {
-            const QRect sel(textArea.left() - s, textArea.top(), static_cast<int>(textWidth(text, style.font)) + 3 * s,
-                            static_cast<int>(lineHeight(style.font)));
+            const QRect sel(textArea.left() - s, textArea.top(), static_cast<int>(textWidth(text, style.font, s)) + 3 * s,
+                            static_cast<int>(lineHeight(style.font, s)));
             p.fillRect(sel, navy);
             style.color = Qt::white;
         }
@@ -159,10 +178,10 @@ protected:
                 const QList<uint> ucs = text.toUcs4();
                 const QString before = QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs.constData()),
                                                          std::min<qsizetype>(edit.selStart(), ucs.size()));
-                const QStringList lines = wrapText(before, style.font, multi ? textArea.width() : 0);
-                const qreal lh = lineHeight(style.font);
+                const QStringList lines = wrapText(before, style.font, multi ? textArea.width() : 0, s);
+                const qreal lh = lineHeight(style.font, s);
                 const QString last = lines.isEmpty() ? QString() : lines.back();
-                const qreal x = textArea.left() + textWidth(last, style.font);
+                const qreal x = textArea.left() + textWidth(last, style.font, s);
                 const qreal y = textArea.top() + lh * static_cast<qreal>(std::max<qsizetype>(0, lines.size() - 1));
                 p.fillRect(QRectF(x, y, s, lh), style.color);
             }
@@ -176,7 +195,7 @@ class ListWidget final : public ControlWidget {
 public:
     using ControlWidget::ControlWidget;
 
-    int rowHeight() const { return static_cast<int>(std::ceil(lineHeight(qtFont(control_.font(), scale())))); }
+    int rowHeight() const { return static_cast<int>(std::ceil(lineHeight(qtFont(control_.font(), scale()), scale()))); }
     QRect rowsArea() const {
         const int b = 2 * scale();
         QRect r = rect().adjusted(b, b, -b, -b);
@@ -279,7 +298,7 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         font_ = qtFont(field.control().font(), scale_ = field.property("lxScale").toInt());
         if (scale_ < 1) scale_ = 1;
-        rowH_ = static_cast<int>(std::ceil(lineHeight(font_)));
+        rowH_ = static_cast<int>(std::ceil(lineHeight(font_, scale_)));
         const int shown = std::clamp(static_cast<int>(rows_.size()), 1, 8);
         const QPoint at = field.mapToGlobal(QPoint(0, field.height()));
         setGeometry(at.x(), at.y(), field.width(), shown * rowH_ + 2 * scale_);

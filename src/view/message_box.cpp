@@ -36,9 +36,9 @@ namespace {
 // The box's text, letters included.
 class MessageText final : public QWidget {
 public:
-    MessageText(const QString& text, const QFont& font, int maxWidth, QWidget* parent)
-        : QWidget(parent), text_(text), font_(font) {
-        const QSizeF sz = textBlockSize(text, font, maxWidth);
+    MessageText(const QString& text, const QFont& font, int maxWidth, int scale, QWidget* parent)
+        : QWidget(parent), text_(text), font_(font), scale_(scale) {
+        const QSizeF sz = textBlockSize(text, font, maxWidth, scale);
         setFixedSize(static_cast<int>(std::ceil(sz.width())) + 1, static_cast<int>(std::ceil(sz.height())));
         setObjectName(QStringLiteral("messageText"));
     }
@@ -48,12 +48,14 @@ protected:
         QPainter p(this);
         TextStyle style;
         style.font = font_;
+        style.scale = scale_;
         drawTextBlock(p, QRectF(rect()).adjusted(0, 0, 1, 0), text_, style, Qt::AlignLeft | Qt::AlignTop, true);
     }
 
 private:
     QString text_;
     QFont font_;
+    int scale_;
 };
 
 class MessageDialog final : public QDialog {
@@ -82,7 +84,7 @@ public:
         }
         int maxWidth = 480 * scale;
         if (QScreen* s = QGuiApplication::primaryScreen()) maxWidth = std::min(maxWidth, s->availableGeometry().width() * 5 / 8);
-        top->addWidget(new MessageText(QString::fromStdString(req.text), font, maxWidth, this), 1, Qt::AlignVCenter);
+        top->addWidget(new MessageText(QString::fromStdString(req.text), font, maxWidth, scale, this), 1, Qt::AlignVCenter);
         outer->addLayout(top);
 
         auto* row = new QHBoxLayout;

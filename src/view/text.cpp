@@ -34,33 +34,172 @@ void forEachCodePoint(const QString& s, F f) {
 // blanks are places where a line may break.
 bool isWordChar(char32_t c) { return c != ' ' && c != '\t' && c < 0x2E80; }
 
-qreal cjkAdvance(const QFontMetricsF& fm) { return fm.horizontalAdvance(cjkSample); }
+bool isBlank(char32_t c) { return c == ' ' || c == '\t'; }
 
-qreal advanceOf(char32_t c, const QString& ch, const QFont& font, const QFontMetricsF& fm) {
-    return tableGlyphFor(c, font) ? cjkAdvance(fm) : fm.horizontalAdvance(ch);
+// ---------------------------------------------------------------------------------------------
+// Design metrics.
+//
+// The windows were laid out on Chinese Windows with these fonts, each set at a whole pixel size
+// (points × 96 / 72, rounded: 12 pt is 16 px, 14.25 pt is 19 px):
+//
+// - 新細明體 and the other Ming faces (PMingLiU). Every character of the double-byte set (Chinese,
+//   full-width punctuation, the symbols, Greek and Cyrillic of Big5) is one em wide; the ASCII
+//   letters, digits and blanks are proportional, with the advance widths of the font's Times
+//   design (blank 1/4 em, parentheses 1/3 em, digits 1/2 em...), each rounded to whole pixels
+//   as the toolkit rounded them. Lines are one em apart (no internal or external leading: a
+//   16 px font sets lines 16 px apart). The installed Ming substitute has the same Chinese
+//   advance and, at the usual sizes, the same pitch, but half-em Latin: " 1) " is 21 px in the
+//   design and 32 px in the substitute, which is what pushed the last character of many
+//   captions out of their rectangles. Evidence that the design rectangles were made for these
+//   widths: " 1) 以鍵盤作輸入" at 16 px is exactly the 117 px of its label, "( 基本筆劃 )" fits its
+//   89 px label only with narrow blanks and parentheses, and the long passage of the article
+//   window (126 characters parted by blanks, 19 px) needs its six lines, not seven, only so.
+//   The Latin characters of such text are drawn with the installed serif face, whose widths
+//   are those of the Times design (it is metric-compatible), so glyph and cell agree.
+// - 標楷體 and the other Kai and brush faces: Chinese one em, ASCII half an em (rounded), lines
+//   one em apart. The installed Kai face has the same widths but lines 1.1 em apart.
+// - Comic Sans MS: lines ascent + descent = 2257 + 597 units of 2048 to the em (1.39 em: 23 px
+//   at 16 px); the installed Comic Neue has 1.15 em. Widths are Comic Neue's own, rounded (its
+//   average width is within a few per cent of the design's).
+// - Times New Roman and Arial: the installed Liberation faces are metric-compatible (same
+//   advance widths, same ascent and descent), so their own figures are used, rounded to whole
+//   pixels as the toolkit rounded ascent, descent and each advance.
+// - Any other face: its own figures, rounded the same way.
+//
+// Chinese characters in a Latin face come from the Ming face (the toolkit's font linking) and
+// are one em wide there too.
+//
+// Every figure is taken at the design pixel size and multiplied by the view's scale, so a
+// window at scale 2 lays out exactly as at scale 1, doubled. Glyphs are drawn one by one, each
+// centred in its cell (a glyph wider than its cell is narrowed to it); on a line the Chinese
+// faces centre the ink of a Chinese character in the line's height, the Latin faces put the
+// baseline at the design ascent.
+//
+// Where a text does not fit its rectangle even so, `fittedFont` shrinks that control's font a
+// design pixel at a time (see text.h).
+
+enum class Face { Ming, Kai, Comic, Latin };
+
+const QString serifFamily = QStringLiteral("Liberation Serif");
+
+Face faceOf(const QFont& font) {
+    const QString family = font.families().isEmpty() ? font.family() : font.families().front();
+    if (family.startsWith(QStringLiteral("AR PL UMing"))) return Face::Ming;
+    if (family.startsWith(QStringLiteral("AR PL UKai"))) return Face::Kai;
+    if (family == QStringLiteral("Comic Neue")) return Face::Comic;
+    return Face::Latin;
 }
 
-// The square a letter is drawn in: as wide as a Chinese character and centred where its ink is.
-QRectF glyphBox(qreal x, qreal top, const QFontMetricsF& fm) {
-    const qreal side = cjkAdvance(fm);
-    const qreal centre = top + fm.ascent() + fm.boundingRect(cjkSample).center().y();
-    return QRectF(x, centre - side / 2, side, side);
+bool chineseFace(Face f) { return f == Face::Ming || f == Face::Kai; }
+
+// A character of the double-byte set: one em wide in the Chinese faces.
+bool isWide(char32_t c) {
+    if (c >= 0x2000) return !(c >= 0xFF61 && c <= 0xFFDC) && !(c >= 0xFFE8 && c <= 0xFFEE);
+    if (c >= 0x0370 && c <= 0x04FF) return true;  // Greek and Cyrillic of Big5
+    switch (c) {
+        case 0x00A7: case 0x00B0: case 0x00B1: case 0x00B7: case 0x00D7: case 0x00F7: return true;
+        default: return false;
+    }
+}
+
+QFont withPixelSize(QFont f, int px) {
+    f.setPixelSize(std::max(1, px));
+    return f;
+}
+
+class DesignMetrics {
+public:
+    DesignMetrics(const QFont& font, int scale)
+        : face_(faceOf(font)), scale_(std::max(1, scale)), em_(std::max(1, font.pixelSize() / scale_)),
+          design_(withPixelSize(font, em_)) {
+        if (face_ == Face::Ming) {
+            QFont serif = design_;
+            serif.setFamilies({serifFamily});
+            latinDesign_ = serif;
+        } else {
+            latinDesign_ = design_;
+        }
+        const QFontMetricsF fm(design_);
+        switch (face_) {
+            case Face::Ming:
+            case Face::Kai:
+                pitch_ = em_;
+                ascent_ = em_;  // unused: Chinese faces centre their ink
+                break;
+            case Face::Comic:
+                ascent_ = qRound(em_ * 2257.0 / 2048.0);
+                pitch_ = ascent_ + qRound(em_ * 597.0 / 2048.0);
+                break;
+            case Face::Latin:
+                ascent_ = qRound(fm.ascent());
+                pitch_ = ascent_ + qRound(fm.descent());
+                break;
+        }
+    }
+
+    Face face() const { return face_; }
+    int scale() const { return scale_; }
+    qreal lineHeight() const { return pitch_ * scale_; }
+    qreal ascent() const { return ascent_ * scale_; }
+
+    // Advance of one character (its text `ch`) in view pixels.
+    qreal advance(char32_t c, const QString& ch, const QFont& font) const {
+        if (tableGlyphFor(c, font)) return em_ * scale_;
+        if (c == '\t') return 0;
+        auto it = advances_.find(c);
+        if (it == advances_.end()) it = advances_.insert(c, designAdvance(c, ch));
+        return *it * scale_;
+    }
+
+    // The font whose glyph draws `c` at the view's size.
+    QFont glyphFont(char32_t c, const QFont& font) const {
+        if (face_ != Face::Ming || isWide(c)) return font;
+        return withPixelSize(latinDesign_, font.pixelSize());
+    }
+
+private:
+    int designAdvance(char32_t c, const QString& ch) const {
+        if (chineseFace(face_)) {
+            if (isWide(c)) return em_;
+            if (face_ == Face::Kai) return (em_ + 1) / 2;
+        } else if (c >= 0x2E80) {
+            return em_;  // from the linked Ming face
+        }
+        return qRound(QFontMetricsF(latinDesign_).horizontalAdvance(ch));
+    }
+
+    Face face_;
+    int scale_;
+    int em_;
+    QFont design_;
+    QFont latinDesign_;
+    int pitch_ = 0;
+    int ascent_ = 0;
+    mutable QHash<char32_t, int> advances_;
+};
+
+const DesignMetrics& metricsOf(const QFont& font, int scale) {
+    static QHash<QString, DesignMetrics*> cache;
+    const QString key = font.key() + QLatin1Char('@') + QString::number(scale);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, new DesignMetrics(font, scale));
+    return **it;
 }
 
 QString trimmedEnd(QString s) {
-    while (!s.isEmpty() && s.back() == QLatin1Char(' ')) s.chop(1);
+    while (!s.isEmpty() && (s.back() == QLatin1Char(' ') || s.back() == QLatin1Char('\t'))) s.chop(1);
     return s;
 }
 
 QString trimmedStart(QString s) {
     qsizetype n = 0;
-    while (n < s.size() && s[n] == QLatin1Char(' ')) ++n;
+    while (n < s.size() && (s[n] == QLatin1Char(' ') || s[n] == QLatin1Char('\t'))) ++n;
     return s.mid(n);
 }
 
-qreal sumOfAdvances(const QString& s, const QFont& font, const QFontMetricsF& fm) {
+qreal sumOfAdvances(const QString& s, const QFont& font, const DesignMetrics& m) {
     qreal w = 0;
-    forEachCodePoint(s, [&](char32_t c, qsizetype pos, qsizetype len) { w += advanceOf(c, s.mid(pos, len), font, fm); });
+    forEachCodePoint(s, [&](char32_t c, qsizetype pos, qsizetype len) { w += m.advance(c, s.mid(pos, len), font); });
     return w;
 }
 
@@ -78,57 +217,47 @@ const glyphs::Glyph* tableGlyphFor(char32_t cp, const QFont& font) {
     return it->supportsCharacter(cp) ? nullptr : g;
 }
 
-qreal lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
+qreal lineHeight(const QFont& font, int scale) { return metricsOf(font, scale).lineHeight(); }
 
-qreal textWidth(const QString& line, const QFont& font) {
-    QFontMetricsF fm(font);
-    qreal w = 0;
-    QString run;
-    forEachCodePoint(line, [&](char32_t c, qsizetype pos, qsizetype len) {
-        if (tableGlyphFor(c, font)) {
-            w += fm.horizontalAdvance(run) + cjkAdvance(fm);
-            run.clear();
-        } else {
-            run += line.mid(pos, len);
-        }
-    });
-    return w + fm.horizontalAdvance(run);
+qreal textWidth(const QString& line, const QFont& font, int scale) {
+    return sumOfAdvances(line, font, metricsOf(font, scale));
 }
 
-QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth) {
+QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int scale) {
     QString norm = text;
     norm.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     norm.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList paragraphs = norm.split(QLatin1Char('\n'));
     if (maxWidth <= 0) return paragraphs;
 
-    QFontMetricsF fm(font);
+    const DesignMetrics& m = metricsOf(font, scale);
     QStringList out;
     for (const QString& para : paragraphs) {
         QString line;
         qreal width = 0;
         qsizetype lastBreak = -1;  // where the line may be cut: the start of the part that moves on
         char32_t prev = 0;
-        bool justWrapped = false;
+        bool hanging = false;  // blanks past the margin: the next visible character starts a line
         forEachCodePoint(para, [&](char32_t c, qsizetype pos, qsizetype len) {
             const QString ch = para.mid(pos, len);
-            if (justWrapped && c == ' ') return;  // blanks at a break are dropped
-            justWrapped = false;
-            const qreal w = advanceOf(c, ch, font, fm);
-            if (!line.isEmpty() && width + w > maxWidth + 0.01) {
-                if (c == ' ') {
-                    out << trimmedEnd(line);
-                    line.clear();
-                    width = 0;
-                    lastBreak = -1;
-                    justWrapped = true;
-                    prev = 0;
+            if (isBlank(c) && hanging) return;
+            const qreal w = m.advance(c, ch, font);
+            if (hanging) {
+                out << trimmedEnd(line);
+                line.clear();
+                width = 0;
+                lastBreak = -1;
+                prev = 0;
+                hanging = false;
+            } else if (!line.isEmpty() && width + w > maxWidth + 0.01) {
+                if (isBlank(c)) {
+                    hanging = true;
                     return;
                 }
                 if (isWordChar(c) && isWordChar(prev) && lastBreak > 0) {
                     out << trimmedEnd(line.left(lastBreak));
                     line = trimmedStart(line.mid(lastBreak));
-                    width = sumOfAdvances(line, font, fm);
+                    width = sumOfAdvances(line, font, m);
                 } else {
                     out << trimmedEnd(line);
                     line.clear();
@@ -147,6 +276,25 @@ QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth) {
     return out;
 }
 
+bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap) {
+    const QStringList lines = wrapText(text, font, wrap ? area.width() : 0, scale);
+    if (lineHeight(font, scale) * static_cast<qreal>(lines.size()) > area.height() + 0.01) return false;
+    for (const QString& line : lines)
+        if (textWidth(trimmedEnd(line), font, scale) > area.width() + 0.01) return false;
+    return true;
+}
+
+QFont fittedFont(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap) {
+    if (text.isEmpty() || textFits(text, font, scale, area, wrap)) return font;
+    scale = std::max(1, scale);
+    const int em = font.pixelSize() / scale;
+    for (int px = em - 1; px * 2 >= em && px > 0; --px) {
+        const QFont smaller = withPixelSize(font, px * scale);
+        if (textFits(text, smaller, scale, area, wrap)) return smaller;
+    }
+    return font;
+}
+
 QString stripAccessMark(const QString& caption, int* underlined) {
     QString out;
     int mark = -1;
@@ -162,10 +310,17 @@ QString stripAccessMark(const QString& caption, int* underlined) {
 }
 
 void drawTextLine(QPainter& p, qreal x, qreal top, const QString& line, const TextStyle& style) {
+    const DesignMetrics& m = metricsOf(style.font, style.scale);
     const QFontMetricsF fm(style.font);
-    const qreal baseline = top + fm.ascent();
+    const qreal pitch = m.lineHeight();
+    // The baseline: Chinese faces centre the ink of a Chinese character in the line.
+    qreal baseline = top + m.ascent();
+    if (chineseFace(m.face())) {
+        const QRectF ink = fm.boundingRect(cjkSample);
+        baseline = std::round(top + (pitch - ink.height()) / 2 - ink.top());
+    }
+    const qreal side = std::min<qreal>(pitch, style.font.pixelSize());
     p.save();
-    p.setFont(style.font);
 
     // One pass per colour: engraved text is a white copy below right of the grey text.
     struct Pass {
@@ -183,48 +338,53 @@ void drawTextLine(QPainter& p, qreal x, qreal top, const QString& line, const Te
         const Pass& pass = passes[k];
         p.setPen(pass.color);
         qreal cx = x + pass.offset;
-        QString run;
-        auto flush = [&] {
-            if (run.isEmpty()) return;
-            p.drawText(QPointF(cx, baseline + pass.offset), run);
-            cx += fm.horizontalAdvance(run);
-            run.clear();
-        };
         forEachCodePoint(line, [&](char32_t c, qsizetype pos, qsizetype len) {
-            const qreal charX = cx + fm.horizontalAdvance(run);
-            const glyphs::Glyph* g = tableGlyphFor(c, style.font);
-            const qreal adv = g ? cjkAdvance(fm) : fm.horizontalAdvance(line.mid(pos, len));
+            const QString ch = line.mid(pos, len);
+            const qreal cell = m.advance(c, ch, style.font);
             if (pos == style.underlined) {
                 const qreal y = baseline + pass.offset + fm.underlinePos();
-                p.fillRect(QRectF(charX, y, adv, std::max<qreal>(1, fm.lineWidth())), pass.color);
+                p.fillRect(QRectF(cx, y, cell, std::max<qreal>(1, fm.lineWidth())), pass.color);
             }
-            if (!g) {
-                run += line.mid(pos, len);
-                return;
+            if (const glyphs::Glyph* g = tableGlyphFor(c, style.font)) {
+                // A letter: a square as wide as a Chinese character, centred in the line.
+                const qreal centre = top + pass.offset + pitch / 2;
+                paintGlyph(p, QRectF(cx, centre - side / 2, cell, side), *g, pass.color);
+            } else if (!isBlank(c)) {
+                const QFont gf = m.glyphFont(c, style.font);
+                const qreal glyphAdvance = QFontMetricsF(gf).horizontalAdvance(ch);
+                p.setFont(gf);
+                const QPointF at(cx, baseline + pass.offset);
+                if (glyphAdvance > cell + 0.5 && glyphAdvance > 0) {
+                    // Wider than its cell: narrowed to it.
+                    p.save();
+                    p.translate(at);
+                    p.scale(cell / glyphAdvance, 1);
+                    p.drawText(QPointF(0, 0), ch);
+                    p.restore();
+                } else {
+                    p.drawText(at + QPointF(std::round((cell - glyphAdvance) / 2), 0), ch);
+                }
             }
-            flush();
-            paintGlyph(p, glyphBox(cx, top + pass.offset, fm), *g, pass.color);
-            cx += adv;
+            cx += cell;
         });
-        flush();
     }
     p.restore();
 }
 
 void drawTextBlock(QPainter& p, const QRectF& rect, const QString& text, const TextStyle& style,
                    Qt::Alignment align, bool wrap) {
-    const QStringList lines = wrapText(text, style.font, wrap ? rect.width() : 0);
-    const qreal lh = lineHeight(style.font);
+    const QStringList lines = wrapText(text, style.font, wrap ? rect.width() : 0, style.scale);
+    const qreal lh = lineHeight(style.font, style.scale);
     const qreal blockHeight = lh * static_cast<qreal>(lines.size());
     qreal top = rect.top();
-    if (align & Qt::AlignVCenter) top = rect.top() + (rect.height() - blockHeight) / 2;
+    if (align & Qt::AlignVCenter) top = std::floor(rect.top() + (rect.height() - blockHeight) / 2);
     else if (align & Qt::AlignBottom) top = rect.bottom() - blockHeight;
 
     qsizetype cursor = 0;  // where the search for the next line in the text starts
     for (const QString& line : lines) {
-        const qreal w = textWidth(line, style.font);
+        const qreal w = textWidth(trimmedEnd(line), style.font, style.scale);
         qreal x = rect.left();
-        if (align & Qt::AlignHCenter) x = rect.left() + (rect.width() - w) / 2;
+        if (align & Qt::AlignHCenter) x = std::floor(rect.left() + (rect.width() - w) / 2);
         else if (align & Qt::AlignRight) x = rect.right() - w;
         TextStyle lineStyle = style;
         lineStyle.underlined = -1;
@@ -241,11 +401,11 @@ void drawTextBlock(QPainter& p, const QRectF& rect, const QString& text, const T
     }
 }
 
-QSizeF textBlockSize(const QString& text, const QFont& font, qreal maxWidth) {
-    const QStringList lines = wrapText(text, font, maxWidth);
+QSizeF textBlockSize(const QString& text, const QFont& font, qreal maxWidth, int scale) {
+    const QStringList lines = wrapText(text, font, maxWidth, scale);
     qreal w = 0;
-    for (const QString& line : lines) w = std::max(w, textWidth(line, font));
-    return {w, lineHeight(font) * static_cast<qreal>(lines.size())};
+    for (const QString& line : lines) w = std::max(w, textWidth(trimmedEnd(line), font, scale));
+    return {w, lineHeight(font, scale) * static_cast<qreal>(lines.size())};
 }
 
 }  // namespace lx::view

@@ -21,17 +21,33 @@ namespace lx::view {
 // has the character (an installed letter font) or it is no letter.
 const glyphs::Glyph* tableGlyphFor(char32_t cp, const QFont& font);
 
+// Text is laid out with the metrics of the fonts the windows were designed with, not with those
+// of the installed substitutes, so that every text takes the room its design gave it; the
+// substitutes' glyphs are drawn inside those cells. How the design metrics are made up is told
+// in text.cpp, at `DesignMetrics`. All widths and heights below are in the view's pixels at
+// `scale`: the design's pixel figures times the scale, so a window at scale 2 is its scale-1 self
+// doubled.
+
 // Width of one line of text, letters included.
-qreal textWidth(const QString& line, const QFont& font);
-// Height of one line (Windows spaces lines by the font's height, without extra leading).
-qreal lineHeight(const QFont& font);
+qreal textWidth(const QString& line, const QFont& font, int scale);
+// Height of one line: the designed font's line pitch.
+qreal lineHeight(const QFont& font, int scale);
 
 // Breaks a text into lines: at its line breaks, and, with maxWidth > 0, wherever the next
 // character would cross maxWidth. Chinese text breaks between any two characters (a label one
 // character wide shows one character a row); a Latin word moves whole to the next line when the
-// line has an earlier break; blanks at a break are dropped. Every line holds at least one
-// character, however narrow the width.
-QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth);
+// line has an earlier break. Blanks at a break hang in the margin and are dropped: they never
+// make a line of their own. Every line holds at least one character, however narrow the width.
+QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int scale);
+
+// Whether `text` laid out in `area` (wrapped at its width when `wrap`) fits it whole: every line
+// within the width, all lines within the height.
+bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap);
+
+// The font a control shows `text` in: its own, or, where the text does not fit `area` even in the
+// design metrics, the same font made smaller one design pixel at a time until it does. A text
+// that fits at no size down to half its own keeps its own font (and is cut, as it was before).
+QFont fittedFont(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap);
 
 // A caption as the toolkit shows it: "&&" is one '&', and the character after a single '&' is the
 // access key, underlined. Returns the text without the marks; *underlined gets the position of the
@@ -41,8 +57,8 @@ QString stripAccessMark(const QString& caption, int* underlined);
 struct TextStyle {
     QFont font;
     QColor color = Qt::black;
-    bool disabled = false;    // drawn engraved in grey, as disabled controls are
-    int scale = 1;            // thickness of the engraving
+    bool disabled = false;    // drawn engraved in grey, as disabled labels and buttons are
+    int scale = 1;            // the view's scale: metrics and thickness of the engraving
     int underlined = -1;      // position of the access key in the unwrapped text
 };
 
@@ -54,6 +70,6 @@ void drawTextLine(QPainter& p, qreal x, qreal top, const QString& line, const Te
 void drawTextBlock(QPainter& p, const QRectF& rect, const QString& text, const TextStyle& style,
                    Qt::Alignment align, bool wrap);
 // Size of that block.
-QSizeF textBlockSize(const QString& text, const QFont& font, qreal maxWidth);
+QSizeF textBlockSize(const QString& text, const QFont& font, qreal maxWidth, int scale);
 
 }  // namespace lx::view

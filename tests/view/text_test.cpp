@@ -48,16 +48,16 @@ TEST(Wrap, ChineseBreaksAnywhereLatinWordsMoveWhole) {
     const QFont f = ming();
     const qreal cjk = QFontMetricsF(f).horizontalAdvance(QChar(0x4E2D));
     // A label one character wide shows one character a row, punctuation too.
-    EXPECT_EQ(wrapText(QStringLiteral("第一組"), f, cjk), (QStringList{"第", "一", "組"}));
-    EXPECT_EQ(wrapText(QStringLiteral("輸入錯誤，請再試！"), f, cjk).size(), 9);
+    EXPECT_EQ(wrapText(QStringLiteral("第一組"), f, cjk, 1), (QStringList{"第", "一", "組"}));
+    EXPECT_EQ(wrapText(QStringLiteral("輸入錯誤，請再試！"), f, cjk, 1).size(), 9);
     // Narrower than one character: still one a row, never an empty row.
-    EXPECT_EQ(wrapText(QStringLiteral("加減"), f, 2), (QStringList{"加", "減"}));
-    EXPECT_EQ(wrapText(QStringLiteral("第一組第二組"), f, cjk * 4), (QStringList{"第一組第", "二組"}));
-    const qreal hello = QFontMetricsF(f).horizontalAdvance(QStringLiteral("hello wo"));
-    EXPECT_EQ(wrapText(QStringLiteral("hello world"), f, hello), (QStringList{"hello", "world"}));
+    EXPECT_EQ(wrapText(QStringLiteral("加減"), f, 2, 1), (QStringList{"加", "減"}));
+    EXPECT_EQ(wrapText(QStringLiteral("第一組第二組"), f, cjk * 4, 1), (QStringList{"第一組第", "二組"}));
+    const qreal hello = textWidth(QStringLiteral("hello wo"), f, 1);
+    EXPECT_EQ(wrapText(QStringLiteral("hello world"), f, hello, 1), (QStringList{"hello", "world"}));
     // Line breaks of the text are kept, in any of their spellings; no width means no wrapping.
-    EXPECT_EQ(wrapText(QStringLiteral("a\r\nb\nc"), f, 0), (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(wrapText(QStringLiteral("第一組第二組"), f, 0), (QStringList{"第一組第二組"}));
+    EXPECT_EQ(wrapText(QStringLiteral("a\r\nb\nc"), f, 0, 1), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(wrapText(QStringLiteral("第一組第二組"), f, 0, 1), (QStringList{"第一組第二組"}));
 }
 
 TEST(Wrap, LettersTakeTheWidthOfAChineseCharacter) {
@@ -65,10 +65,10 @@ TEST(Wrap, LettersTakeTheWidthOfAChineseCharacter) {
     const qreal cjk = QFontMetricsF(f).horizontalAdvance(QChar(0x4E2D));
     const QString letter(QChar(0xE020));  // the letter 加 of the letter font
     ASSERT_NE(tableGlyphFor(0xE020, f), nullptr);
-    EXPECT_DOUBLE_EQ(textWidth(letter, f), cjk);
-    EXPECT_DOUBLE_EQ(textWidth(QStringLiteral("加【") + letter + QStringLiteral("】"), f),
-                     textWidth(QStringLiteral("加【中】"), f));
-    EXPECT_EQ(wrapText(letter + letter + letter, f, cjk * 2).size(), 2);
+    EXPECT_DOUBLE_EQ(textWidth(letter, f, 1), cjk);
+    EXPECT_DOUBLE_EQ(textWidth(QStringLiteral("加【") + letter + QStringLiteral("】"), f, 1),
+                     textWidth(QStringLiteral("加【中】"), f, 1));
+    EXPECT_EQ(wrapText(letter + letter + letter, f, cjk * 2, 1).size(), 2);
     EXPECT_EQ(tableGlyphFor(0x4E2D, f), nullptr);
 }
 

@@ -204,8 +204,8 @@ TEST_P(ViewHostTest, AnAutoSizedLabelFitsItsTextOnOneLine) {
     app_.dispatch([&] { number.setCaption("* (01)"); });
     QWidget* w = view_.widgetOf(number);
     const QFont font = qtFont(number.font(), s());
-    EXPECT_GE(w->width(), static_cast<int>(textWidth(QStringLiteral("* (01)"), font)));
-    EXPECT_EQ(w->height(), static_cast<int>(std::ceil(lineHeight(font))));
+    EXPECT_GE(w->width(), static_cast<int>(textWidth(QStringLiteral("* (01)"), font, s())));
+    EXPECT_EQ(w->height(), static_cast<int>(std::ceil(lineHeight(font, s()))));
     EXPECT_EQ(w->pos(), pixelRect(number.rect(), s()).topLeft());
 }
 
