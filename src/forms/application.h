@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +17,10 @@
 #include "platform/sound.h"
 
 namespace lx::forms {
+
+class KeyRouter;
+class MouseRouter;
+class TimerQueue;
 
 // What the view wants to hear about. Every call comes after the model has changed.
 class ViewObserver {
@@ -172,7 +175,7 @@ public:
     bool dispatch(const std::function<void()>& handler);
     bool inEvent() const { return eventDepth_ > 0; }
 
-    Control* dragSource() const { return dragSource_; }
+    Control* dragSource() const;
 
     void setObserver(ViewObserver* o) { observer_ = o; }
     ViewObserver& observer() { return observer_ ? *observer_ : nullObserver_; }
@@ -182,22 +185,15 @@ public:
 
 private:
     friend class Form;
+    friend class KeyRouter;
+    friend class MouseRouter;
+    friend class TimerQueue;
     void formBecameVisible(Form& f);
     void formBecameHidden(Form& f);
-    void deliverSentKeys();
-    void deliverKey(int keyCode, int shift, int ascii);
-    bool handleMenuKey(Form& f, int keyCode, int shift);
-    void routeKeyDown(Form& f, int& keyCode, int shift);
-    void routeKeyPress(Form& f, int& keyAscii);
-    void defaultKeyAction(Form& f, int keyCode, int shift);
-    bool editText(Control* focus, int keyAscii);
-    bool listKey(Control* focus, int keyCode);
-    void setDragTarget(Control* target, int x, int y);
-    Control* dropTargetFor(Form& f, Control* under) const;
     void fail(const std::string& message);
+    // What a click on a control does (also a key that presses it): focus, value and Click.
     void fireClick(Control& c);
     void formUnloading(Form& f);
-    void pointInControl(Control& c, int formX, int formY, int& x, int& y) const;
 
     std::string title_;
     Services services_;
@@ -207,26 +203,18 @@ private:
     Form* active_ = nullptr;
     bool ended_ = false;
     int eventDepth_ = 0;
-    std::deque<std::pair<int, int>> sentKeys_;  // key code, character
     ViewObserver* observer_ = nullptr;
     ViewObserver nullObserver_;
     std::string fatalError_;
-    bool deliveringKeys_ = false;
     // Controls and menus of unloaded forms live until the event that unloaded them has returned.
     std::vector<std::unique_ptr<Control>> graveyard_;
     std::vector<std::unique_ptr<MenuItem>> menuGraveyard_;
     // Stand-ins for services a test leaves out.
     struct Fallbacks;
     std::unique_ptr<Fallbacks> fallbacks_;
-    bool captureIsForm_ = false;
-    Form* captureForm_ = nullptr;
-
-    // Mouse capture and drag.
-    Control* mouseCapture_ = nullptr;
-    int captureButton_ = 0;
-    Control* dragSource_ = nullptr;
-    Control* dragTarget_ = nullptr;  // enabled control under the drag (nullptr: none or the form)
-    Form* dragForm_ = nullptr;
+    std::unique_ptr<KeyRouter> keys_;
+    std::unique_ptr<MouseRouter> mouse_;
+    std::unique_ptr<TimerQueue> timers_;
 };
 
 }  // namespace lx::forms

@@ -296,7 +296,7 @@ public:
     long long due() const { return due_; }
 
 private:
-    friend class Application;
+    friend class TimerQueue;
     int interval_ = 0;
     long long due_ = 0;
     void reschedule();
