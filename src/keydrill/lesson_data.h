@@ -173,7 +173,13 @@ struct LessonData {
     NumberEntry numberEntry{};
     std::string_view chooser{};           // letter-choice menu target
     std::string_view finishByTyping{};    // window shown when a key fills the last box
-    std::string_view finishByDrag{};      // the same for a drop; empty: the typing target
+    // The window shown when a drop fills the last box; empty: the same window as by typing, which
+    // most lessons name for both ways.
+    std::string_view finishByDrag{};
+    // The lesson names no window for a drop that fills its last box (finishByDrag stays empty).
+    // Its drops end it all the same: that drop completes the last exercise, and a lesson ends at
+    // its typing target when its last exercise completes, whichever way.
+    bool noDragTarget = false;
     bool resetsPositionAfterLast = true;  // codePosition 1 after the last exercise is typed
     std::array<int, 5> wrongKeyResets{};  // code positions where a wrong key goes back to 1 (0: none)
     std::string_view wrongKeyTitle = "錯誤";  // empty: no title

@@ -87,6 +87,7 @@ std::string LessonForm::picturePath(std::string_view file) const {
 std::string LessonForm::soundPath(std::string_view file) const { return m_.discRoot + "lxtyp\\" + std::string(file); }
 
 std::string_view LessonForm::dragTarget() const {
+    // A lesson without a window of its own for drops (noDragTarget) ends where its typing does.
     return data_.finishByDrag.empty() ? data_.finishByTyping : data_.finishByDrag;
 }
 
@@ -500,15 +501,14 @@ void LessonForm::checkkey(int keyAscii) {
     }
     Control& box = get(b->name);
     Control& tile = get(b->source);
-    const bool wasEmpty = box.enabled();
     box.setPicture(tile.picture());
     box.setEnabled(false);
     if (b->hidesSource) tile.setVisible(false);
     if (b->sounds) PlaySound(app(), soundPath("type.wav"));
-    // The exercise is done when its last empty box is filled, whichever box that is; typed again
-    // once full, it is done at its last box, so the whole code can be typed again.
-    const bool lastBox = p == static_cast<int>(exercise(n)->boxes.size());
-    if ((wasEmpty || lastBox) && allFilled(exercise(n)->boxes) && finishexercise(n)) return;
+    // Typing completes an exercise only at its last code position, whatever its other boxes hold:
+    // a right key before it fills its box and moves on, even when that box was the last empty one,
+    // so the whole code can always be typed to its end.
+    if (p == static_cast<int>(exercise(n)->boxes.size()) && finishexercise(n)) return;
     nextposition();
 }
 

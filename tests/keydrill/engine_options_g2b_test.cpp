@@ -96,8 +96,8 @@ TEST_F(OptionsG2b, ExamplesStayPutUnlessTheLessonMakesOneDraggable) {
     EXPECT_TRUE(c("Ex2").visible());
 }
 
-// An exercise typed again once all its boxes are full goes through its whole code and is done at
-// its last box; a key that fills the last empty box is done at once, whichever position it has.
+// Typing is done with an exercise at its last box only: typed again once all its boxes are full,
+// or with its last box dropped, it goes through its whole code.
 TEST_F(OptionsG2b, TypingAFullExerciseAgainRunsToItsLastBox) {
     struct Case {
         const char* dropped[2];  // boxes of 月 filled by a drop first ("" for none)
@@ -108,7 +108,8 @@ TEST_F(OptionsG2b, TypingAFullExerciseAgainRunsToItsLastBox) {
     const Case cases[] = {
         {{"b2", "b3"}, 1, false, 2},  // a full exercise: the first key refills and moves on
         {{"b2", "b3"}, 2, true, 1},   // its last box completes it again (the last exercise: back to 1)
-        {{"b3", ""}, 1, true, 1},     // the first key fills the last empty box
+        {{"b3", ""}, 1, false, 2},    // the first key fills the last empty box and moves on
+        {{"b3", ""}, 2, true, 1},
         {{"", ""}, 1, false, 2},
     };
     for (const Case& tc : cases) {

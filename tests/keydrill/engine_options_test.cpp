@@ -1,6 +1,8 @@
 // The lesson engine's options on small lessons of the tests' own, and the lesson record file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lesson_world.h"
 
 using namespace lx;
@@ -337,10 +339,54 @@ TEST_F(Options, LayoutHelperPlacesALessonWithoutCoordinates) {
 }
 
 TEST_F(Options, LessonWithoutADragTargetStillEndsWhenFull) {
-    openLesson(base);
-    for (auto& b : base.boxes) w->drop(*lesson, b.source, b.name);
+    static const LessonData none = with([](LessonData& l) { l.noDragTarget = true; });
+    openLesson(none);
+    for (auto& b : none.boxes) w->drop(*lesson, b.source, b.name);
     EXPECT_FALSE(lesson->isLoaded());
     EXPECT_TRUE(w->h.app.form("Form61").isVisible());
+}
+
+// Typing and dropping into one exercise (田: boxes b4, b5, b6): typing completes it only at its
+// last letter, whatever was dropped; a drop into its last empty box completes it by drag.
+TEST_F(Options, TypingCompletesAtTheLastLetterAndADropAtTheLastEmptyBox) {
+    struct Case {
+        const char* droppedFirst;  // boxes of 田 dropped before typing
+        std::size_t keys;          // letters of its code then typed
+        const char* droppedAfter;  // boxes dropped after the keys
+        bool done;                 // 田 completed (its label unmarked)
+        int position;              // codePosition at the end
+        bool tada;
+    };
+    const Case cases[] = {
+        {"b6", 2, "", false, 3, false},    // the last box dropped: the letters before it move on
+        {"b6", 3, "", true, 1, false},     // and the last letter completes it
+        {"b5", 1, "", false, 2, false},    // a later box dropped: the first letter fills its own
+        {"b5b6", 1, "", false, 2, false},  // the first letter fills the last empty box, moves on
+        {"b5b6", 3, "", true, 1, false},   // the whole code typed over the drops
+        {"", 1, "b5b6", false, 2, true},   // typed, then dropped full: completed by drag
+        {"b4b5b6", 3, "", true, 1, true},  // dropped full first, then the whole code typed again
+    };
+    auto dropAll = [&](std::string_view boxes) {
+        for (std::size_t i = 0; i + 1 < boxes.size(); i += 2) {
+            std::string box(boxes.substr(i, 2));
+            w->drop(*lesson, findBox(base, box)->source, box);
+        }
+    };
+    for (const Case& tc : cases) {
+        openLesson(base);
+        dropAll(tc.droppedFirst);
+        w->f3();
+        w->type("03");
+        w->type(keys(base, 3).substr(0, tc.keys));
+        dropAll(tc.droppedAfter);
+        const std::string what = std::string(tc.droppedFirst) + " " + std::to_string(tc.keys) + " " + tc.droppedAfter;
+        EXPECT_TRUE(w->h.boxes.asked.empty()) << what << ": " << w->lastMessage();
+        EXPECT_EQ(c("Num", 2).caption(), tc.done ? "(03)" : "* (03)") << what;
+        EXPECT_EQ(w->module.currentExercise, "03") << what;
+        EXPECT_EQ(w->module.codePosition, tc.position) << what;
+        auto sounds = w->soundNames();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), tc.tada ? 1 : 0) << what;
+    }
 }
 
 TEST_F(Options, RecordsOutOfOrderAreIgnoredForTyping) {

@@ -285,13 +285,49 @@ TEST_F(FirstLesson, MixedTypingAndDroppingCompleteAnExercise) {
     type(keys(4)[1]);
     EXPECT_EQ(c("Label2", 3).caption(), "(04)");
     EXPECT_EQ(c("Label2", 4).caption(), "* (05)");
-    // 鹵: boxes 2 to 4 dropped, then box 1 typed: the exercise completes by typing although
-    // the filled box is not its last position.
+    // 鹵: boxes 2 to 4 dropped, then box 1 typed: the last empty box is filled, but typing
+    // completes only at the last letter, so the rest of the code is typed over the drops.
     for (auto [tile, box] : {std::pair{"Image8", "p10"}, {"Image9", "p11"}, {"Image10", "p12"}}) drop(*lesson, tile, box);
     type(keys(5)[0]);
+    EXPECT_FALSE(c("p09").enabled());
+    EXPECT_EQ(c("Label2", 4).caption(), "* (05)");
+    EXPECT_EQ(module.codePosition, 2);
+    type(keys(5).substr(1));
     EXPECT_EQ(c("Label2", 4).caption(), "(05)");
     EXPECT_EQ(module.currentExercise, "06");
     EXPECT_EQ(pictureFile("Image28"), "p5a1鹵2.bmp");
+    EXPECT_TRUE(h.boxes.asked.empty()) << lastMessage();
+}
+
+// Typing completes an exercise only at its last letter, whatever drops filled before: a right key
+// earlier on fills its box and moves on, even into the exercise's last empty box.
+TEST_F(FirstLesson, TypingCompletesOnlyAtTheLastLetterWhateverWasDropped) {
+    // 協 with the piece dropped into its fourth box: the whole code is taken, done at its fourth.
+    drop(*lesson, "Image3", "p05");
+    f3();
+    type("02");
+    type(keys(2).substr(0, 3));
+    EXPECT_EQ(c("Label2", 1).caption(), "* (02)");
+    EXPECT_EQ(module.codePosition, 4);
+    type(keys(2)[3]);
+    EXPECT_TRUE(h.boxes.asked.empty()) << lastMessage();
+    EXPECT_EQ(c("Label2", 1).caption(), "(02)");
+    EXPECT_EQ(pictureFile("Image25"), "p5a1協2.bmp");
+    EXPECT_EQ(module.currentExercise, "03");
+    // 光 with its piece dropped into its second box: the first letter fills the first box only.
+    drop(*lesson, "Image6", "p08");
+    f3();
+    type("04");
+    type(keys(4)[0]);
+    EXPECT_FALSE(c("p07").enabled());
+    EXPECT_EQ(c("Label2", 3).caption(), "* (04)");
+    EXPECT_EQ(module.currentExercise, "04");
+    EXPECT_EQ(module.codePosition, 2);
+    EXPECT_EQ(pictureFile("Image27"), "p5a1光.bmp");
+    type(keys(4)[1]);
+    EXPECT_EQ(c("Label2", 3).caption(), "(04)");
+    EXPECT_EQ(pictureFile("Image27"), "p5a1光2.bmp");
+    EXPECT_TRUE(h.boxes.asked.empty()) << lastMessage();
 }
 
 TEST_F(FirstLesson, NextExerciseTouchedByADropIsNotMadeCurrent) {

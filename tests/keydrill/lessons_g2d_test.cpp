@@ -438,13 +438,18 @@ TEST_F(OneLessonG2d, ZuoShanFilledByDropsEndsAtTheLastBox) {
     EXPECT_TRUE(w->h.app.form("Form60").isVisible());
 }
 
-TEST_F(OneLessonG2d, ZuoShanLastEmptyBoxTypedAtAnEarlierPositionEndsTheLesson) {
+// The last empty box typed at an earlier position of its exercise leaves the lesson open; it ends
+// at the exercise's last letter.
+TEST_F(OneLessonG2d, ZuoShanLastEmptyBoxTypedAtAnEarlierPositionEndsAtTheLastLetter) {
     openLesson(lessons::form25);
     for (auto& b : d->boxes)
         if (b.name != "Picture3") w->drop(*lesson, b.source, b.name);
     choose(2);
     ASSERT_TRUE(lesson->isLoaded());
     w->type(keys(1)[0]);
+    EXPECT_TRUE(lesson->isLoaded());
+    EXPECT_EQ(w->module.codePosition, 2);
+    w->type(keys(1)[1]);
     EXPECT_FALSE(lesson->isLoaded());
     EXPECT_TRUE(w->h.app.form("Form60").isVisible());
 }
@@ -587,12 +592,15 @@ TEST_F(OneLessonG2d, TingZaiTypingAfterADropOnTheNextExercise) {
     EXPECT_EQ(w->module.currentExercise, "07");
     EXPECT_EQ(w->module.codePosition, 1);
     EXPECT_EQ(LessonWorld::pictureFile(c("Image8")), "p5x4陽2.bmp");
-    // The last open box typed at an earlier position of its exercise ends the lesson too.
+    // The last open box typed at an earlier position of its exercise leaves the lesson open until
+    // the exercise's last letter.
     for (auto& b : d->boxes)
         if (c(b.name).enabled() && b.name != "Picture3") w->drop(*lesson, b.source, b.name);
     ASSERT_TRUE(lesson->isLoaded());
     choose(3);
     w->type(keys(2)[0]);
+    EXPECT_TRUE(lesson->isLoaded());
+    w->type(keys(2).substr(1));
     EXPECT_FALSE(lesson->isLoaded());
     EXPECT_TRUE(w->h.app.form("Form60").isVisible());
 }

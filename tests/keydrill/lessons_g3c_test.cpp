@@ -511,8 +511,8 @@ TEST_F(OneLessonG3c, XiaJinKeepsBothLettersRecordsInFileOrder) {
 
 TEST_F(OneLessonG3c, XiaJinNextExerciseLooksAtItsFirstBoxOnly) {
     openLesson(lessons::form40);
-    // Only 乍's piece box dropped: 下 typed still makes 乍 current, and 乍's first letter, which
-    // fills its last empty box, completes it.
+    // Only 乍's piece box dropped: 下 typed still makes 乍 current. 乍's first letter fills its
+    // last empty box and moves on; its second completes it.
     w->drop(*lesson, "Image7", "Picture3");
     w->type(keys(0));
     EXPECT_EQ(w->module.currentExercise, "02");
@@ -521,6 +521,9 @@ TEST_F(OneLessonG3c, XiaJinNextExerciseLooksAtItsFirstBoxOnly) {
     EXPECT_FALSE(c("Picture2").enabled());
     EXPECT_FALSE(c("Image6").visible());
     EXPECT_TRUE(c("Image7").visible()) << "the dropped piece stays";
+    EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5p2乍.bmp");
+    EXPECT_EQ(w->module.codePosition, 2);
+    w->type(keys(1)[1]);
     EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5p2乍2.bmp");
     EXPECT_EQ(w->module.currentExercise, "03");
     EXPECT_EQ(w->module.codePosition, 1);

@@ -533,8 +533,8 @@ TEST_F(OneOfTianToBan, ZhengBanDragFeedbackOnEnteringAndLeaving) {
     EXPECT_TRUE(c("Picture7").enabled());
 }
 
-// Whatever fills an exercise's last empty box completes it, and whatever fills the lesson's last
-// empty box ends it.
+// A drop into an exercise's last empty box completes it, also after a typed letter; typing ends
+// the lesson only at an exercise's last letter.
 TEST_F(OneOfTianToBan, ZhengBanLastEmptyBoxCompletesWhicheverWayItIsFilled) {
     openLesson(lessons::form45);
     w->f3();
@@ -543,7 +543,8 @@ TEST_F(OneOfTianToBan, ZhengBanLastEmptyBoxCompletesWhicheverWayItIsFilled) {
     w->drop(*lesson, "Image16", "Picture7");
     EXPECT_EQ(sounds().back(), "tada.wav");
     EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5p3找2.bmp");
-    // Every box but 找's first one filled, then its letter typed: the lesson ends.
+    // Every box but 找's first one filled, then its first letter typed: the lesson waits for the
+    // last letter of 找.
     openLesson(lessons::form45);
     for (auto& b : d->boxes)
         if (b.name != "Picture6") w->drop(*lesson, b.source, b.name);
@@ -551,6 +552,8 @@ TEST_F(OneOfTianToBan, ZhengBanLastEmptyBoxCompletesWhicheverWayItIsFilled) {
     w->f3();
     w->type("06");
     w->type(keys(5)[0]);
+    EXPECT_TRUE(lesson->isLoaded());
+    w->type(keys(5).substr(1));
     EXPECT_FALSE(lesson->isLoaded());
     EXPECT_TRUE(w->h.app.form("Form61").isVisible());
 }

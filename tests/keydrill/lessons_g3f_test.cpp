@@ -528,8 +528,11 @@ TEST_F(OneLessonG3f, TianOneBoxExamplesAndTheLongerOnesAfterThem) {
     EXPECT_EQ(c("Label3", 9).caption(), "* (10)");
     EXPECT_EQ(c("Label3", 8).caption(), "(09)");
     EXPECT_EQ(LessonWorld::pictureFile(c("Image10")), "p5o3毌.bmp");
-    // Its last empty box is its second: typed, it completes 更.
+    // Its last empty box is its second: typed, it moves on; the third letter completes 更.
     w->type(keys(9).substr(0, 2));
+    EXPECT_EQ(c("Label3", 9).caption(), "* (10)");
+    EXPECT_EQ(w->module.codePosition, 3);
+    w->type(keys(9)[2]);
     EXPECT_EQ(LessonWorld::pictureFile(c("Image11")), "p5o3更2.bmp");
     EXPECT_EQ(c("Label3", 9).caption(), "(10)");
     EXPECT_EQ(w->module.currentExercise, "11");

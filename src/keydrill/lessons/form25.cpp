@@ -82,6 +82,11 @@ const LessonData form25{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 06 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
+    // No window is named for a drop that fills the last box, yet dropping the lesson full still
+    // ends it at Form60: the drop that fills an exercise's last empty box completes that exercise,
+    // and a lesson ends when its last exercise is complete, whichever way, where its typing ends.
+    // Otherwise a lesson filled by drops would stay open with nothing left to do.
+    .noDragTarget = true,
     // After the last exercise no exercise follows, and the position stays where it was.
     .resetsPositionAfterLast = false,
     .title = {.control = {"Label4"}, .caption = " 第二組字母【左山】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,

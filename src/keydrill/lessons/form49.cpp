@@ -149,6 +149,8 @@ const LessonData form49{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 11 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
+    // No window is named for drops; a lesson dropped full ends at Form61 as Form25 does.
+    .noDragTarget = true,
     .title = {.control = {"Label4"}, .caption = " 第三組字母【蛇仔】﹕", .foreColor = 0xFF0000, .fontSize = 18,
               .transparent = true},
     .nameLabels = names,
