@@ -94,6 +94,12 @@ Form& Application::loadedForm(std::string_view name) {
 
 bool Application::hasForm(std::string_view name) const { return factories_.find(name) != factories_.end(); }
 
+std::vector<std::string> Application::formNames() const {
+    std::vector<std::string> out;
+    for (auto& [n, f] : factories_) out.push_back(n);
+    return out;
+}
+
 std::vector<Form*> Application::forms() const {
     std::vector<Form*> out;
     for (auto& [n, f] : forms_) out.push_back(f.get());

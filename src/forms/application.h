@@ -98,6 +98,7 @@ public:
         return f;
     }
     bool hasForm(std::string_view name) const;
+    std::vector<std::string> formNames() const;  // every registered form, in name order
     std::vector<Form*> forms() const;  // made so far
 
     // Shows the start-up form (inside an event, so failures and end() are handled).

@@ -112,14 +112,16 @@ class EditWidget final : public ControlWidget {
 public:
     using ControlWidget::ControlWidget;
 
-    // A text box's text; its font is never shrunk (what the learner types must stay as it is).
+    // A text box's text: from the top of the client area, one pixel in, as the edit control
+    // placed it (its margins come from the font, a pixel at most at these sizes). Its font is
+    // never shrunk (what the learner types must stay as it is).
     std::optional<CaptionBox> captionBox() const override {
         if (control_.kind() != ControlKind::TextBox) return std::nullopt;
         const int s = scale();
         const int b = control_.borderStyle() != 0 ? 2 * s : 0;
         CaptionBox box;
         box.text = q(control_.caption());
-        box.area = rect().adjusted(b + 2 * s, b + s, -b - s, -b);
+        box.area = rect().adjusted(b + s, b, -b, -b);
         box.font = qtFont(control_.font(), s);
         box.wrap = static_cast<const forms::TextBox&>(control_).multiLine();
         return box;
@@ -161,7 +163,7 @@ protected:
                                  : q(control_.caption());
         const auto* box = kind == ControlKind::TextBox ? static_cast<const forms::TextBox*>(&control_) : nullptr;
         const bool multi = box && box->multiLine();
-        const QRect textArea = inner.adjusted(2 * s, s, -s, 0);
+        const QRect textArea = kind == ControlKind::TextBox ? captionBox()->area : inner.adjusted(2 * s, s, -s, 0);
         p.save();
         p.setClipRect(inner);
         if (kind == ControlKind::DriveListBox && control_.hasFocus()) {

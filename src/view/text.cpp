@@ -186,6 +186,14 @@ const DesignMetrics& metricsOf(const QFont& font, int scale) {
     return **it;
 }
 
+// Where the baseline lies below the top of a line: at the design ascent, or, in the Chinese
+// faces, where the ink of a Chinese character comes out centred in the line.
+qreal baselineOffset(const DesignMetrics& m, const QFont& font) {
+    if (!chineseFace(m.face())) return m.ascent();
+    const QRectF ink = QFontMetricsF(font).boundingRect(cjkSample);
+    return std::round((m.lineHeight() - ink.height()) / 2 - ink.top());
+}
+
 QString trimmedEnd(QString s) {
     while (!s.isEmpty() && (s.back() == QLatin1Char(' ') || s.back() == QLatin1Char('\t'))) s.chop(1);
     return s;
@@ -276,9 +284,29 @@ QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int
     return out;
 }
 
+qreal inkBottom(const QString& line, const QFont& font, int scale) {
+    const DesignMetrics& m = metricsOf(font, scale);
+    const qreal baseline = baselineOffset(m, font);
+    qreal bottom = 0;
+    forEachCodePoint(line, [&](char32_t c, qsizetype pos, qsizetype len) {
+        if (isBlank(c)) return;
+        if (tableGlyphFor(c, font)) {
+            bottom = std::max(bottom, (m.lineHeight() + std::min<qreal>(m.lineHeight(), font.pixelSize())) / 2);
+            return;
+        }
+        const QRectF ink = QFontMetricsF(m.glyphFont(c, font)).tightBoundingRect(line.mid(pos, len));
+        if (!ink.isEmpty()) bottom = std::max(bottom, baseline + ink.bottom());
+    });
+    return bottom;
+}
+
 bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap) {
-    const QStringList lines = wrapText(text, font, wrap ? area.width() : 0, scale);
-    if (lineHeight(font, scale) * static_cast<qreal>(lines.size()) > area.height() + 0.01) return false;
+    QStringList lines = wrapText(text, font, wrap ? area.width() : 0, scale);
+    while (lines.size() > 1 && trimmedEnd(lines.back()).isEmpty()) lines.pop_back();
+    // A line needs its pitch, or less where its ink ends higher.
+    const qreal pitch = lineHeight(font, scale);
+    const qreal last = std::min(pitch, inkBottom(lines.back(), font, scale));
+    if (pitch * static_cast<qreal>(lines.size() - 1) + last > area.height() + 0.01) return false;
     for (const QString& line : lines)
         if (textWidth(trimmedEnd(line), font, scale) > area.width() + 0.01) return false;
     return true;
@@ -313,12 +341,7 @@ void drawTextLine(QPainter& p, qreal x, qreal top, const QString& line, const Te
     const DesignMetrics& m = metricsOf(style.font, style.scale);
     const QFontMetricsF fm(style.font);
     const qreal pitch = m.lineHeight();
-    // The baseline: Chinese faces centre the ink of a Chinese character in the line.
-    qreal baseline = top + m.ascent();
-    if (chineseFace(m.face())) {
-        const QRectF ink = fm.boundingRect(cjkSample);
-        baseline = std::round(top + (pitch - ink.height()) / 2 - ink.top());
-    }
+    const qreal baseline = top + baselineOffset(m, style.font);
     const qreal side = std::min<qreal>(pitch, style.font.pixelSize());
     p.save();
 

@@ -41,8 +41,12 @@ qreal lineHeight(const QFont& font, int scale);
 QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int scale);
 
 // Whether `text` laid out in `area` (wrapped at its width when `wrap`) fits it whole: every line
-// within the width, all lines within the height.
+// within the width, and all lines within the height: each line its pitch, the last one only down
+// to its ink where that ends higher (the empty part below may be cut, as the toolkit cut it).
 bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap);
+
+// How far below the top of its line the ink of `line` reaches.
+qreal inkBottom(const QString& line, const QFont& font, int scale);
 
 // The font a control shows `text` in: its own, or, where the text does not fit `area` even in the
 // design metrics, the same font made smaller one design pixel at a time until it does. A text
