@@ -1,5 +1,8 @@
 #include "launcher/course_menu.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "common/disc_search.h"
 #include "launcher/course_pages.h"
 #include "launcher/design.h"
@@ -236,89 +239,126 @@ void CourseMenu::Image2_Click() { hideGuide(); }
 
 // ---- the copy to the hard disk ----
 
+std::string missingFilesText(const std::vector<std::string>& missing) {
+    constexpr std::size_t shown = 10;
+    std::string text = "光碟上沒有下列檔案，未能複製：";
+    for (std::size_t k = 0; k < missing.size() && k < shown; ++k) text += "\n" + missing[k];
+    if (missing.size() > shown) text += "\n……及其他 " + std::to_string(missing.size() - shown) + " 個檔案";
+    return text;
+}
+
 void CourseMenu::setBar(int value) { app().loadedForm("Form1").get<ProgressBar>("ProgressBar1").setValue(value); }
 
-void CourseMenu::copyFailed(const std::string& path, const std::error_code& why) {
-    app().msgBox("無法複製 " + path + "：" + copyErrorText(why) + "。下次開啟課程時會再複製。", MsgButtons::OK,
-                 MsgIcon::Exclamation);
+void CourseMenu::copyFailed(const std::string& path, const std::error_code& why, bool folder) {
+    copyStopped_ = true;
+    app().msgBox((folder ? "無法建立資料夾 " : "無法複製 ") + path + "：" + copyErrorText(why) + "。下次開啟課程時會再複製。",
+                 MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+void CourseMenu::tellMissing() {
+    if (missing_.empty()) return;
+    app().msgBox(missingFilesText(missing_), MsgButtons::OK, MsgIcon::Exclamation);
+    missing_.clear();
 }
 
 bool CourseMenu::makeFolder(const std::string& winPath) {
-    // A folder left by an interrupted copy is used as it is.
+    // A folder left by an interrupted copy is used as it is; a file of that name is no folder.
     std::error_code why;
-    if (app().files().makeDirectory(winPath, why) || why == std::errc::file_exists) return true;
-    copyFailed(winPath, why);
+    if (app().files().makeDirectory(winPath, why)) return true;
+    if (why == std::errc::file_exists) {
+        std::error_code ec;
+        auto host = app().files().resolve(winPath);
+        if (host && std::filesystem::is_directory(*host, ec)) return true;
+    }
+    copyFailed(winPath, why, true);
+    return false;
+}
+
+bool CourseMenu::copyOne(const std::string& from, const std::string& to) {
+    FileSystem& files = app().files();
+    app().copyProgress().keepDrawing();
+    if (!files.resolve(from)) {
+        // Another try cannot bring it: skipped and named at the end.
+        missing_.push_back(files.absolute(from));
+        return true;
+    }
+    std::error_code why;
+    if (files.copyFile(from, to, why)) return true;
+    // A disc file that is there but cannot be read is named; else the file of the hard disk.
+    auto source = files.resolve(from);
+    const bool readable = source && std::ifstream(*source, std::ios::binary).good();
+    copyFailed(readable ? to : files.absolute(from), why);
     return false;
 }
 
 void CourseMenu::cpyfle() {
     FileSystem& files = app().files();
     files.setCurrentDirectory("c:\\");
-    if (!files.fileTime(firstMark)) copyFileByFile();
+    missing_.clear();
+    copyStopped_ = false;
+    const bool filesNeeded = !files.fileTime(firstMark);
+    if (filesNeeded || !files.fileTime(secondMark)) removeCopyLeftovers(files, "c:\\lxtyp");
+    if (filesNeeded) copyFileByFile();
     setBar(100);
     cpysub();
 }
 
-bool CourseMenu::copyFileByFile() {
+void CourseMenu::copyFileByFile() {
     FileSystem& files = app().files();
     const std::string& root = module_.discRoot;
+    app().copyProgress().keepDrawing();
     files.setCurrentDrive('c');
     files.setCurrentDirectory("c:\\");
-    if (!makeFolder("c:\\lxtyp")) return false;
+    if (!makeFolder("c:\\lxtyp")) return;
     files.setCurrentDirectory("c:\\lxtyp");
-    if (!makeFolder("c:\\lxtyp\\速成聲音")) return false;
+    if (!makeFolder("c:\\lxtyp\\速成聲音")) return;
     files.setCurrentDrive(root[0]);
     files.setCurrentDirectory(root + "lxtyp");
 
-    auto copy = [&](const std::string& from, const std::string& to) {
-        std::error_code why;
-        if (files.copyFile(from, to, why)) return true;
-        copyFailed(why == std::errc::no_such_file_or_directory && !files.resolve(from) ? from : to, why);
-        return false;
-    };
     const std::string markName(firstMark.substr(firstMark.rfind('\\') + 1));
     for (const CopyGroup& g : tableA) {
         for (const char* name : g.files) {
             if (name == markName) continue;  // the mark comes last
-            if (!copy(root + "lxtyp\\" + name, std::string("c:\\lxtyp\\") + name)) return false;
+            if (!copyOne(root + "lxtyp\\" + name, std::string("c:\\lxtyp\\") + name)) return;
         }
         setBar(g.barAfter);
     }
 
     files.setCurrentDrive('c');
     files.setCurrentDirectory("c:\\");
-    if (!makeFolder("c:\\lxtyp\\vedio") || !makeFolder("c:\\lxtyp\\vedio\\wave")) return false;
+    if (!makeFolder("c:\\lxtyp\\vedio") || !makeFolder("c:\\lxtyp\\vedio\\wave")) return;
     files.setCurrentDrive(root[0]);
     setBar(10);
     for (const CopyGroup& g : tableB) {
         for (const char* name : g.files)
-            if (!copy(root + "vedio\\wave\\" + name, std::string("c:\\lxtyp\\vedio\\wave\\") + name)) return false;
+            if (!copyOne(root + "vedio\\wave\\" + name, std::string("c:\\lxtyp\\vedio\\wave\\") + name)) return;
         setBar(g.barAfter);
     }
-    return copy(root + "lxtyp\\" + markName, std::string(firstMark));
+    copyOne(root + "lxtyp\\" + markName, std::string(firstMark));
 }
 
 void CourseMenu::cpysub() {
     FileSystem& files = app().files();
     files.setCurrentDirectory("c:\\");
-    if (!files.fileTime(secondMark)) {
+    if (!copyStopped_ && !files.fileTime(secondMark)) {
         const std::string markName(secondMark.substr(secondMark.rfind('\\') + 1));
         bool complete = true;
-        for (std::size_t k = 0; k < std::size(tableC); ++k) {
+        for (std::size_t k = 0; k < std::size(tableC) && !copyStopped_; ++k) {
             const FolderCopy& c = tableC[k];
             std::vector<std::string> holdBack;
             if (k == 0) holdBack.push_back(markName);  // the mark comes last
             CopyOutcome outcome = copyMatching(files, module_.discRoot + c.source, c.destination, app().copyProgress(), holdBack);
             if (k == 0) app().form("Form1").hide();
-            if (outcome.status == CopyOutcome::Status::Failed) copyFailed(outcome.failedPath, outcome.why);
-            if (outcome.status != CopyOutcome::Status::Done) complete = false;
+            switch (outcome.status) {
+                case CopyOutcome::Status::Done: break;
+                case CopyOutcome::Status::Missing: missing_.push_back(outcome.failedPath); break;
+                case CopyOutcome::Status::Cancelled: complete = false; break;
+                case CopyOutcome::Status::Failed: copyFailed(outcome.failedPath, outcome.why, outcome.makingFolder); break;
+            }
         }
-        if (complete) {
-            std::error_code why;
-            const std::string from = module_.discRoot + "lxtyp\\add\\" + markName;
-            if (!files.copyFile(from, secondMark, why)) copyFailed(files.resolve(from) ? std::string(secondMark) : from, why);
-        }
+        if (complete && !copyStopped_) copyOne(module_.discRoot + "lxtyp\\add\\" + markName, std::string(secondMark));
     }
+    if (!copyStopped_) tellMissing();
     get<TimerControl>("Timer1").setInterval(850);
     app().form("Form1").hide();
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/application.h"
 #include "forms/form.h"
@@ -19,7 +20,9 @@ inline constexpr const char* courseTitle = "晶格課程";
 void registerCourse(forms::Application& app, CourseModule& module);
 
 // The two marks of the hard-disk copy. Each is written last of the copies it stands for, so that
-// its presence says those copies were finished.
+// its presence says those copies were finished. Files and folders missing on the disc are skipped
+// and do not hold a mark back; a failure to read the disc or to write the hard disk stops the
+// copy without a mark, so that the next start completes it.
 inline constexpr std::string_view firstMark = "c:\\lxtyp\\a.bmp";
 inline constexpr std::string_view secondMark = "c:\\lxtyp\\add\\Gp101.bmp";
 
@@ -66,13 +69,19 @@ private:
     void Image2_Click();
     void hideGuide();
     forms::Form& page(const char* name);
-    bool copyFileByFile();
+    void copyFileByFile();
     bool makeFolder(const std::string& winPath);
+    bool copyOne(const std::string& from, const std::string& to);
     void setBar(int value);
-    void copyFailed(const std::string& path, const std::error_code& why);
+    void copyFailed(const std::string& path, const std::error_code& why, bool folder = false);
+    void tellMissing();
 
     CourseModule& module_;
     std::int16_t logoFrame_ = 0;
+    // The copy of this start: what the disc lacks (skipped, told at the end), and whether a
+    // failure has stopped it.
+    std::vector<std::string> missing_;
+    bool copyStopped_ = false;
 };
 
 // Form1: the progress window of the copy.
@@ -83,6 +92,9 @@ public:
 protected:
     void design() override;
 };
+
+// The message that names what the disc lacks: at most ten names, then how many more.
+std::string missingFilesText(const std::vector<std::string>& missing);
 
 // Starts a program of the course menu in a normal window; when it cannot be started, says so and
 // names it, and the menu stays.

@@ -1,7 +1,10 @@
 #include "launcher/seekdisc.h"
 
+
 #include <cctype>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "forms/errors.h"
 #include "forms/file_lists.h"
@@ -136,6 +139,37 @@ void SeekdiscForm::Command1_Click() {
     app().end();
 }
 
+namespace {
+
+// "x:\a\..\b\.\c.exe" as "x:\b\c.exe"; nullopt when ".." would climb above the root.
+std::optional<std::string> withinDrive(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string part;
+    auto flush = [&]() -> bool {
+        if (part == "..") {
+            if (parts.empty()) return false;
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        part.clear();
+        return true;
+    };
+    for (std::size_t i = 2; i < path.size(); ++i) {
+        if (path[i] == '\\' || path[i] == '/') {
+            if (!flush()) return std::nullopt;
+        } else {
+            part += path[i];
+        }
+    }
+    if (!flush()) return std::nullopt;
+    std::string out = path.substr(0, 2);
+    for (const std::string& p : parts) out += "\\" + p;
+    return out;
+}
+
+}  // namespace
+
 SeekdiscForm::StartResult SeekdiscForm::startChosen() {
     FileSystem& files = app().files();
     if (chosenDrive_.empty() || !files.setCurrentDrive(chosenDrive_[0])) return StartResult::Failed;
@@ -158,6 +192,13 @@ SeekdiscForm::StartResult SeekdiscForm::startChosen() {
         path = chosenDrive_ + "\\" + name;  // relative to the chosen drive's root
     else
         return StartResult::PathNotFound;
+    // ".." steps back within the drive as the system does; a path above the drive's root leaves it
+    // and is not started.
+    auto normal = withinDrive(path);
+    if (!normal) return StartResult::Failed;
+    path = *normal;
+    // A name without an extension means the program of that name.
+    if (path.substr(path.find_last_of('\\') + 1).find('.') == std::string::npos) path += ".exe";
 
     const std::size_t cut = path.find_last_of("\\/");
     const std::string folder = path.substr(0, cut + 1);

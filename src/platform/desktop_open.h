@@ -9,12 +9,13 @@ namespace lx {
 class DocumentOpener {
 public:
     virtual ~DocumentOpener() = default;
-    // True when a handler was started for the file; it runs on its own.
+    // True when a handler was started for the file; it runs on its own. False when the desktop
+    // has none for it.
     virtual bool open(const std::filesystem::path& hostFile) = 0;
 };
 
-// Runs the first of the desktop's openers found on PATH, detached, with the file as its only
-// argument (no shell).
+// Runs the first of the desktop's openers found on PATH, in a session of its own, with the file as
+// its only argument (no shell); an opener that fails at once has found no handler.
 class DesktopOpener final : public DocumentOpener {
 public:
     bool open(const std::filesystem::path& hostFile) override;

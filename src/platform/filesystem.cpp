@@ -480,7 +480,7 @@ bool FileSystem::copyFile(std::string_view fromWin, std::string_view toWin, std:
 
 bool replaceFile(const fs::path& from, const fs::path& to, std::error_code& why) {
     // Files taken from a disc keep their read-only modes: the rename replaces such a copy too.
-    std::string tmpl = (to.parent_path() / ".lxcopy-XXXXXX").string();
+    std::string tmpl = (to.parent_path() / (std::string(copyTempPrefix) + "XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         why = std::error_code(errno, std::generic_category());

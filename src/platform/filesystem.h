@@ -116,6 +116,8 @@ private:
     std::map<char, std::string> currentDirs_;  // per drive, path below the root, "" for the root
 };
 
+// How the name of a copy's temporary file begins (a hidden file beside its target).
+inline constexpr std::string_view copyTempPrefix = ".lxcopy-";
 // Copies a host file over another through a temporary file beside it and a rename: a read-only
 // target is replaced too, and no half-written target is ever left.
 bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& why);

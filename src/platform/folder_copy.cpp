@@ -117,8 +117,22 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
         return out;
     };
 
+    const bool wild = pattern.find_first_of("*?") != std::string::npos;
+    const std::string folderName = folder.size() > 3 ? folder.substr(0, folder.size() - 1) : folder;
+    auto missing = [&](std::string path) {
+        out.status = CopyOutcome::Status::Missing;
+        out.failedPath = std::move(path);
+        return out;
+    };
+
     auto entries = files.listDirectory(folder);
-    if (!entries) return fail(std::string(sourcePattern), std::make_error_code(std::errc::no_such_file_or_directory));
+    if (!entries) {
+        std::error_code ec;
+        auto host = files.resolve(folder);
+        if (host && std::filesystem::is_directory(*host, ec))
+            return fail(folderName, std::make_error_code(std::errc::permission_denied));
+        return missing(wild ? folderName : source);
+    }
     std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
     std::vector<Step> steps;
     bool matched = false;
@@ -132,11 +146,14 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
         if (e.isDirectory && !plan(files, s.from, s.to, steps, failed))
             return fail(failed, std::make_error_code(std::errc::permission_denied));
     }
-    if (!matched) return fail(std::string(sourcePattern), std::make_error_code(std::errc::no_such_file_or_directory));
+    if (!matched) return wild ? out : missing(source);
 
     std::string failed;
     std::error_code why;
-    if (!ensureFolderChain(files, dest, failed, why)) return fail(failed, why);
+    if (!ensureFolderChain(files, dest, failed, why)) {
+        out.makingFolder = true;
+        return fail(failed, why);
+    }
 
     const std::size_t total = static_cast<std::size_t>(std::count_if(steps.begin(), steps.end(), [](auto& s) { return !s.folder; }));
     progress.begin(total, std::string(sourcePattern), std::string(destinationFolder));
@@ -146,6 +163,7 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
         if (s.folder) {
             if (!ensureFolder(files, s.to, why)) {
                 progress.end();
+                out.makingFolder = true;
                 return fail(s.to, why);
             }
             continue;
@@ -172,6 +190,19 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
     }
     progress.end();
     return out;
+}
+
+void removeCopyLeftovers(const FileSystem& files, std::string_view winFolder) {
+    auto host = files.resolve(winFolder);
+    std::error_code ec;
+    if (!host || !std::filesystem::is_directory(*host, ec)) return;
+    std::vector<std::filesystem::path> leftovers;
+    // Links are not followed: what lies elsewhere is not this copy's.
+    for (std::filesystem::recursive_directory_iterator it(*host, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(copyTempPrefix, 0) == 0 && it->is_regular_file(ec) && !it->is_symlink(ec)) leftovers.push_back(it->path());
+    }
+    for (const auto& p : leftovers) std::filesystem::remove(p, ec);
 }
 
 std::string copyErrorText(const std::error_code& why) {

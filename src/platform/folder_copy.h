@@ -20,6 +20,9 @@ public:
     // After each file; false when the learner has cancelled the copy.
     virtual bool advance(std::size_t done, const std::string& name) = 0;
     virtual void end() = 0;
+    // Between the steps of a long copy that shows no window of its own: lets the program's
+    // windows paint, taking no input.
+    virtual void keepDrawing() {}
 };
 
 // Shows nothing and never cancels.
@@ -31,10 +34,12 @@ public:
 };
 
 struct CopyOutcome {
-    enum class Status { Done, Cancelled, Failed };
+    // Missing: the source folder or the named file is not there; nothing was copied.
+    enum class Status { Done, Cancelled, Failed, Missing };
     Status status = Status::Done;
     std::size_t filesCopied = 0;
-    std::string failedPath;  // the Windows path that could not be read or written
+    std::string failedPath;  // the Windows path that could not be read or written, or is missing
+    bool makingFolder = false;  // the failure was making the folder failedPath
     std::error_code why;
 };
 
@@ -43,14 +48,18 @@ struct CopyOutcome {
 // each match goes into `destinationFolder` under its own name, folders with all they hold. Files of
 // the same name are replaced, missing folders made (the destination's too), and a folder that
 // exists already is used as it is. Entries of the source folder named in `holdBack` (file names,
-// any case) are left out. A copy stops at its first failure or when the learner cancels; what was
-// copied until then stays.
+// any case) are left out. A pattern that matches nothing in its folder copies nothing and is no
+// failure; a missing source folder or named file is Missing. A copy stops at its first failure or
+// when the learner cancels; what was copied until then stays.
 CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std::string_view destinationFolder,
                          CopyProgress& progress, const std::vector<std::string>& holdBack = {});
 
 // Whether a name matches a pattern of * and ? (ASCII letters in any case; "*.*" matches every
 // name, with or without a dot, as it does on the system the programs were made for).
 bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// Removes the temporary files that copies killed halfway left in a folder and the folders below it.
+void removeCopyLeftovers(const FileSystem& files, std::string_view winFolder);
 
 // The reason of a failed copy as the learner reads it.
 std::string copyErrorText(const std::error_code& why);

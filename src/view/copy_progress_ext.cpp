@@ -49,14 +49,24 @@ void QtCopyProgress::begin(std::size_t total, const std::string& from, const std
         dialog_->move(s->availableGeometry().center() - QPoint(dialog_->width() / 2, dialog_->height() / 2));
     dialog_->show();
     QCoreApplication::processEvents();
+    sinceBreath_.start();
 }
 
 bool QtCopyProgress::advance(std::size_t done, const std::string& name) {
     if (!dialog_) return true;
     bar_->setValue(static_cast<int>(done));
     file_->setText(QString::fromStdString(name));
-    QCoreApplication::processEvents();
+    breathe(true);
     return !cancelled_;
+}
+
+void QtCopyProgress::keepDrawing() { breathe(false); }
+
+void QtCopyProgress::breathe(bool input) {
+    constexpr qint64 everyMs = 15;
+    if (sinceBreath_.isValid() && sinceBreath_.elapsed() < everyMs) return;
+    QCoreApplication::processEvents(input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    sinceBreath_.start();
 }
 
 void QtCopyProgress::end() {

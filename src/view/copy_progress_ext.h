@@ -1,5 +1,6 @@
 #pragma once
 // The progress window of folder copies: what is copied, a bar, and 取消.
+#include <QElapsedTimer>
 #include <memory>
 
 #include "platform/folder_copy.h"
@@ -17,14 +18,20 @@ public:
     void begin(std::size_t total, const std::string& from, const std::string& to) override;
     bool advance(std::size_t done, const std::string& name) override;
     void end() override;
+    void keepDrawing() override;
 
 private:
+    // Lets the windows paint at most every few milliseconds; with `input`, the copy's window
+    // takes its clicks too.
+    void breathe(bool input);
+
     int scale_;
     std::size_t total_ = 0;
     bool cancelled_ = false;
     QDialog* dialog_ = nullptr;
     QProgressBar* bar_ = nullptr;
     QLabel* file_ = nullptr;
+    QElapsedTimer sinceBreath_;
 };
 
 }  // namespace lx::view

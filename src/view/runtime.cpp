@@ -74,6 +74,9 @@ int runProgram(int argc, char** argv, const std::string& title,
     FileSystem files = FileSystem::fromRun(argc, argv);
 
     QApplication qapp(argc, argv);
+    // A window without a title of its own is given the application's name by the toolkit: let
+    // that be the program's title, not the name of its executable.
+    QCoreApplication::setApplicationName(QString::fromStdString(title));
     QApplication::setQuitOnLastWindowClosed(false);  // the model decides when the program ends
     applyClassicLook(qapp);
     int scale = requestedScale;
@@ -103,7 +106,7 @@ int runProgram(int argc, char** argv, const std::string& title,
     forms::Application app(title, services);
 
     ViewHost view(app, scale);
-    view.setStartStyle(startStyleOfThisRun());
+    view.setStartStyle(startStyleOfThisRun(), startupForm);
     bool quitting = false;
     view.setQuitHandler([&] {
         quitting = true;

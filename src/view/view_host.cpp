@@ -122,8 +122,8 @@ void ViewHost::formShown(Form& f) {
 void ViewHost::showWindow(FormWindow& w) {
     Form& f = w.form();
     forms::WindowState state = f.windowState();
-    if (!startStyleUsed_) {
-        // The style the program was started with is the first window's.
+    if (!startStyleUsed_ && (startupForm_.empty() || f.name() == startupForm_)) {
+        // The style the program was started with is its start-up form's.
         startStyleUsed_ = true;
         if (startStyle_ == WindowStyle::MinimizedFocus || startStyle_ == WindowStyle::MinimizedNoFocus)
             state = forms::WindowState::Minimized;
@@ -357,8 +357,25 @@ void ViewHost::userClosed(FormWindow& w) {
     Form& f = w.form();
     callModel([&] { app_.closeByUser(f); });
     if (app_.ended()) return;
+    quitIfNothingShows();
+}
+
+void ViewHost::quitIfNothingShows() {
+    if (app_.ended()) return;
     for (Form* other : app_.forms())
         if (other->isVisible()) return;
+    if (app_.inEvent()) {
+        // A handler is still running (the load that copies the data folder, say) and may show a
+        // window yet: look again once it may have ended.
+        if (!quitCheckPending_) {
+            quitCheckPending_ = true;
+            QTimer::singleShot(50, &timer_, [this] {
+                quitCheckPending_ = false;
+                quitIfNothingShows();
+            });
+        }
+        return;
+    }
     // Nothing of the program is left on screen: it would run on unseen.
     quit();
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "forms/application.h"
 #include "platform/program_start.h"
@@ -29,9 +30,14 @@ public:
     int scale() const override { return scale_; }
     bool isPressed(const forms::Control& c) const override { return &c == pressed_ && pressedInside_; }
 
-    // The style the program was started with applies to the first window it shows.
-    void setStartStyle(WindowStyle s) { startStyle_ = s; }
-    // Called when the program has ended or its last visible window was closed by the learner.
+    // The style the program was started with applies to the first showing of its start-up form
+    // (any form when none is named); windows that its load shows before it show as designed.
+    void setStartStyle(WindowStyle s, std::string startupForm = {}) {
+        startStyle_ = s;
+        startupForm_ = std::move(startupForm);
+    }
+    // Called when the program has ended, or when the learner has closed its last visible window
+    // and no handler (a load, say) is running that may show another.
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
 
     // The 800 by 600 screen at the view's scale, centred in the real screen's free area: where
@@ -75,6 +81,7 @@ private:
     void bringToFront(FormWindow& w);
     void runTimers();
     void quit();
+    void quitIfNothingShows();
     // Counts calls into the model, so that what the view does on its notifications (activating a
     // window, say) is not fed back as the learner's input.
     template <class F>
@@ -84,6 +91,8 @@ private:
     int scale_;
     WindowStyle startStyle_ = WindowStyle::NormalFocus;
     bool startStyleUsed_ = false;
+    std::string startupForm_;
+    bool quitCheckPending_ = false;
     std::function<void()> quit_;
     std::map<const forms::Form*, FormWindow*> windows_;
     int modelDepth_ = 0;

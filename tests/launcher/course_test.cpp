@@ -160,35 +160,120 @@ TEST_F(Course, AnInterruptedFileCopyIsCompletedOnTheNextStart) {
     EXPECT_TRUE(onC("lxtyp/vedio/wave/過目不~1.wav"));
 }
 
-TEST_F(Course, AFailingCopyNamesTheFileLeavesNoMarkAndIsDoneAgainLater) {
-    fs::remove(root.path() / "disc/vedio/wave/伸1.wav");
-    fs::remove(root.path() / "disc/lxtyp/P15bmp/p5a1.bmp");
-    fs::remove(root.path() / "disc/lxtyp/p15bmp/p5a1.bmp");
-    // The shell's copy meets a folder where a file should go.
-    fs::create_directories(c() / "lxtyp/jbackgd2.jpg");
+TEST_F(Course, WhatTheDiscLacksIsSkippedNamedOnceAndHoldsNoMarkBack) {
+    struct Case {
+        const char* remove;   // below the disc's folder
+        bool emptyFolder;     // remove leaves the folder, empty
+        const char* named;    // in the message, or nullptr for none
+    };
+    const Case cases[] = {
+        {"lxtyp/k2.bmp", false, "e:\\lxtyp\\k2.bmp"},
+        {"vedio/wave/sun.mpg", false, "e:\\vedio\\wave\\sun.mpg"},
+        {"lxtyp/速成聲音", false, "e:\\lxtyp\\速成聲音"},
+        {"lxtyp/速成聲音", true, nullptr},
+        {"lxtyp/matching.txt", false, "e:\\lxtyp\\matching.txt"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.remove) + (k.emptyFolder ? " (emptied)" : ""));
+        CourseWorld w;
+        fs::remove_all(w.root.path() / "disc" / k.remove);
+        if (k.emptyFolder) fs::create_directories(w.root.path() / "disc" / k.remove);
+        w.start();
+        ASSERT_FALSE(w.app.ended()) << w.app.fatalError();
+        auto t = w.texts();
+        ASSERT_EQ(t.size(), k.named ? 2u : 1u);
+        if (k.named) EXPECT_EQ(t[1], std::string("光碟上沒有下列檔案，未能複製：\n") + k.named);
+        EXPECT_TRUE(w.onC("lxtyp/a.bmp"));
+        EXPECT_TRUE(w.onC("lxtyp/add/Gp101.bmp"));
+        EXPECT_TRUE(w.onC("lxtyp/mixdrill.exe")) << "the copy went past the missing file";
+        EXPECT_TRUE(w.onC("lxtyp/LATX1.jpg"));
+        EXPECT_TRUE(w.menu().isVisible());
+        // The practice starts work, and the next start copies nothing and asks only once.
+        w.press("晶格介紹", "Command4");
+        w.press("晶格練習", "Command1");
+        EXPECT_EQ(w.starter.starts.size(), 1u);
+        CourseWorld again;
+        fs::remove_all(again.root.path());
+        fs::copy(w.root.path(), again.root.path(), fs::copy_options::recursive);
+        again.start();
+        EXPECT_EQ(again.texts().size(), 1u);
+        EXPECT_TRUE(again.copies.copies.empty());
+    }
+}
+
+TEST(CourseMessages, AtMostTenMissingNamesThenHowManyMore) {
+    std::vector<std::string> names;
+    for (int k = 1; k <= 12; ++k) names.push_back("e:\\lxtyp\\f" + std::to_string(k) + ".bmp");
+    const std::string text = missingFilesText(names);
+    EXPECT_NE(text.find("\ne:\\lxtyp\\f10.bmp"), std::string::npos);
+    EXPECT_EQ(text.find("f11.bmp"), std::string::npos);
+    EXPECT_EQ(text.substr(text.rfind('\n') + 1), "……及其他 2 個檔案");
+    names.resize(10);
+    EXPECT_EQ(missingFilesText(names).find("其他"), std::string::npos);
+}
+
+TEST_F(Course, AHardDiskFailureStopsTheCopyWithOneMessageAndNoMark) {
+    // Where a file of the data folder goes, there is a folder.
+    fs::create_directories(c() / "lxtyp/k2.bmp");
     start();
     ASSERT_FALSE(app.ended());
     auto t = texts();
-    ASSERT_EQ(t.size(), 3u);
-    EXPECT_NE(t[1].find("e:\\vedio\\wave\\伸1.wav"), std::string::npos) << t[1];
-    EXPECT_NE(t[1].find("找不到檔案"), std::string::npos) << t[1];
-    EXPECT_NE(t[2].find("c:\\lxtyp\\jbackgd2.jpg"), std::string::npos) << t[2];
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1], "無法複製 c:\\lxtyp\\k2.bmp：已有同名的檔案或資料夾。下次開啟課程時會再複製。");
     EXPECT_FALSE(onC("lxtyp/a.bmp"));
+    EXPECT_FALSE(onC("lxtyp/l.bmp")) << "the copy stopped there";
+    EXPECT_TRUE(copies.copies.empty()) << "no folder copy after a failure";
     EXPECT_FALSE(onC("lxtyp/add/Gp101.bmp"));
-    EXPECT_TRUE(onC("lxtyp/add/gp102.bmp")) << "the other folder copies still ran";
     EXPECT_TRUE(menu().isVisible());
+    EXPECT_FALSE(form("Form1").isVisible());
     EXPECT_EQ(interval(), 850);
 
-    // Mended, the next start finishes both groups and writes both marks.
-    root.write("disc/vedio/wave/伸1.wav", "x");
-    fs::remove(c() / "lxtyp/jbackgd2.jpg");
+    // Mended, the next start completes the copy and writes both marks.
+    fs::remove(c() / "lxtyp/k2.bmp");
     CourseWorld again;
     fs::remove_all(again.root.path());
     fs::copy(root.path(), again.root.path(), fs::copy_options::recursive);
     again.start();
     EXPECT_EQ(again.texts().size(), 1u);
     EXPECT_TRUE(again.onC("lxtyp/a.bmp"));
+    EXPECT_TRUE(again.onC("lxtyp/k2.bmp"));
     EXPECT_TRUE(again.onC("lxtyp/add/Gp101.bmp"));
+}
+
+TEST_F(Course, AFolderThatCannotBeMadeIsNamedWithItsCause) {
+    struct Case {
+        const char* fileInTheWay;
+        bool firstMark;  // the file-by-file copy was done before
+        const char* text;
+    };
+    const Case cases[] = {
+        {"lxtyp", false, "無法建立資料夾 c:\\lxtyp：已有同名的檔案或資料夾。下次開啟課程時會再複製。"},
+        {"lxtyp/vedio", false, "無法建立資料夾 c:\\lxtyp\\vedio：已有同名的檔案或資料夾。下次開啟課程時會再複製。"},
+        {"lxtyp/P15bmp", true, "無法建立資料夾 c:\\lxtyp\\P15bmp：已有同名的檔案或資料夾。下次開啟課程時會再複製。"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.fileInTheWay);
+        CourseWorld w;
+        if (k.firstMark) w.root.write("c/lxtyp/a.bmp", "old");
+        w.root.write(std::string("c/") + k.fileInTheWay, "a file");
+        w.start();
+        auto t = w.texts();
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[1], k.text);
+        EXPECT_FALSE(w.onC("lxtyp/add/Gp101.bmp"));
+        EXPECT_TRUE(w.menu().isVisible());
+    }
+}
+
+TEST_F(Course, TemporaryFilesOfAKilledCopyAreRemovedByTheNextCopy) {
+    root.write("c/lxtyp/.lxcopy-a1b2c3", "half");
+    root.write("c/lxtyp/add/.lxcopy-d4e5f6", "half");
+    root.write("c/lxtyp/.keep", "not ours");
+    start();
+    EXPECT_FALSE(onC("lxtyp/.lxcopy-a1b2c3"));
+    EXPECT_FALSE(onC("lxtyp/add/.lxcopy-d4e5f6"));
+    EXPECT_TRUE(onC("lxtyp/.keep"));
+    EXPECT_TRUE(onC("lxtyp/add/Gp101.bmp"));
 }
 
 TEST_F(Course, ACancelledFolderCopyEndsThatCopyOnlyAndLeavesNoMark) {

@@ -168,6 +168,12 @@ TEST_F(Choosing, ConfirmStartsTheNamedProgram) {
         {"c:\\nowhere\\x.exe", "", true},
         {"\"c:\\setup.exe\" --evil", "", false},                     // one file name, nothing more
         {"setup.exe & rm", "", false},
+        {"lxtyp\\..\\lxtyp\\keydrill.exe", "c:\\lxtyp\\keydrill.exe", false},  // ".." that stays on the drive
+        {"c:\\lxtyp\\.\\keydrill", "c:\\lxtyp\\keydrill.exe", false},         // the program without ".exe"
+        {"setup", "c:\\setup.exe", false},
+        {"..\\setup.exe", "", false},                                          // above the drive's root
+        {"c:\\lxtyp\\..\\..\\outside\\x.exe", "", false},
+        {"lxtyp\\readme", "", false},                                          // no such program
     };
     for (auto& k : cases) {
         SeekWorld w;

@@ -24,6 +24,7 @@ TEST(DesktopOpener, GivesTheFileToTheOpenerOnPathOrSaysThereIsNone) {
     std::string t = (fs::temp_directory_path() / "lxopen-XXXXXX").string();
     const fs::path dir = ::mkdtemp(t.data());
     const fs::path out = dir / "args";
+    fs::create_directories(dir / "failing");
     {
         std::ofstream script(dir / "xdg-open");
         script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << (dir / "args.part").string() << "' && /bin/mv '"
@@ -43,6 +44,15 @@ TEST(DesktopOpener, GivesTheFileToTheOpenerOnPathOrSaysThereIsNone) {
     while (std::getline(in, line)) all = line, ++lines;
     EXPECT_EQ(lines, 1) << "one argument, blank and all";
     EXPECT_EQ(all, doc.string());
+
+    // An opener that finds no handler for the file ends with a failure at once.
+    {
+        std::ofstream script(dir / "failing" / "xdg-open");
+        script << "#!/bin/sh\nexit 3\n";
+    }
+    fs::permissions(dir / "failing" / "xdg-open", fs::perms::owner_all);
+    ::setenv("PATH", (dir / "failing").c_str(), 1);
+    EXPECT_FALSE(opener.open(doc));
 
     ::setenv("PATH", (dir / "none").c_str(), 1);
     EXPECT_TRUE(DesktopOpener::opener().empty());

@@ -86,13 +86,48 @@ TEST_F(Folders, PatternsAndSingleFiles) {
     EXPECT_EQ(read("c/once.txt"), "words");
 }
 
+TEST_F(Folders, WhatIsNotThereIsMissingAndAnEmptyMatchIsNoFailure) {
+    struct Case {
+        const char* source;
+        CopyOutcome::Status status;
+        const char* named;
+    };
+    write("disc/lxtyp/empty/.hidden");
+    const Case cases[] = {
+        {"e:\\pictures\\*.jpg", CopyOutcome::Status::Missing, "e:\\pictures"},
+        {"e:\\lxtyp\\none\\*.*", CopyOutcome::Status::Missing, "e:\\lxtyp\\none"},
+        {"e:\\lxtyp\\matching.txt", CopyOutcome::Status::Missing, "e:\\lxtyp\\matching.txt"},
+        {"e:\\lxtyp\\empty\\*.*", CopyOutcome::Status::Done, ""},
+        {"e:\\lxtyp\\empty\\*.jpg", CopyOutcome::Status::Done, ""},
+    };
+    for (const Case& k : cases) {
+        Counting progress;
+        auto out = copyMatching(files, k.source, "c:\\lxtyp\\", progress);
+        EXPECT_EQ(out.status, k.status) << k.source;
+        EXPECT_EQ(out.failedPath, k.named) << k.source;
+        EXPECT_EQ(out.filesCopied, 0u);
+        EXPECT_EQ(progress.begins, 0) << k.source;
+    }
+}
+
+TEST_F(Folders, LeftoversOfKilledCopiesAreRemoved) {
+    write("c/lxtyp/.lxcopy-Ab12Cd", "half");
+    write("c/lxtyp/add/deep/.lxcopy-Ef34Gh", "half");
+    write("c/lxtyp/.other", "kept");
+    write("c/lxtyp/a.bmp", "kept");
+    write("outside/.lxcopy-Ij56Kl", "not below the folder");
+    fs::create_directory_symlink(tmp / "outside", tmp / "c/lxtyp/link");
+    removeCopyLeftovers(files, "c:\\LXTYP");
+    EXPECT_FALSE(fs::exists(tmp / "c/lxtyp/.lxcopy-Ab12Cd"));
+    EXPECT_FALSE(fs::exists(tmp / "c/lxtyp/add/deep/.lxcopy-Ef34Gh"));
+    EXPECT_TRUE(fs::exists(tmp / "c/lxtyp/.other"));
+    EXPECT_TRUE(fs::exists(tmp / "c/lxtyp/a.bmp"));
+    EXPECT_TRUE(fs::exists(tmp / "outside/.lxcopy-Ij56Kl"));
+}
+
 TEST_F(Folders, FailuresNameWhatFailed) {
     Counting progress;
-    auto out = copyMatching(files, "e:\\lxtyp\\*.jpg", "c:\\lxtyp\\", progress);
-    EXPECT_EQ(out.status, CopyOutcome::Status::Failed);
-    EXPECT_EQ(out.failedPath, "e:\\lxtyp\\*.jpg");
-    EXPECT_EQ(copyErrorText(out.why), "找不到檔案");
-    EXPECT_EQ(progress.begins, 0);
+    CopyOutcome out;
 
     write("disc/src/a.bmp");
     write("disc/src/sub/b.bmp");
@@ -100,6 +135,7 @@ TEST_F(Folders, FailuresNameWhatFailed) {
     out = copyMatching(files, "e:\\src\\*.*", "c:\\dst", progress);
     EXPECT_EQ(out.status, CopyOutcome::Status::Failed);
     EXPECT_EQ(out.failedPath, "c:\\dst\\sub");
+    EXPECT_TRUE(out.makingFolder);
     EXPECT_TRUE(fs::exists(tmp / "c/dst/a.bmp")) << "what came before stays";
     EXPECT_EQ(progress.ends, 1);
 }

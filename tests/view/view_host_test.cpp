@@ -369,6 +369,55 @@ TEST_P(ViewHostTest, TheStartStyleAppliesToTheFirstWindowOnly) {
     app_.setObserver(&view_);
 }
 
+TEST_P(ViewHostTest, AMinimisedStartIsTheStartUpFormsNotThatOfAWindowItsLoadShows) {
+    ViewHost view(app_, s());
+    view.setQuitHandler([] {});
+    view.setStartStyle(WindowStyle::MinimizedFocus, "Menu");
+    app_.setObserver(&view);
+    app_.registerForm("Progress", [](Application& a) {
+        return std::make_unique<PlacedForm>(a, "Progress", WindowState::Normal, StartPosition::Manual);
+    });
+    app_.registerForm("Menu", [](Application& a) {
+        return std::make_unique<PlacedForm>(a, "Menu", WindowState::Normal, StartPosition::Manual);
+    });
+    app_.dispatch([&] {
+        app_.form("Progress").show();
+        app_.form("Menu").show();
+    });
+    EXPECT_FALSE(view.windowOf(app_.form("Progress"))->isMinimized());
+    EXPECT_TRUE(view.windowOf(app_.form("Menu"))->isMinimized());
+    app_.setObserver(&view_);
+}
+
+TEST_P(ViewHostTest, AProgramEndsWhenNoWindowShowsAndNoHandlerRuns) {
+    app_.registerForm("Progress", [](Application& a) {
+        return std::make_unique<PlacedForm>(a, "Progress", WindowState::Normal, StartPosition::Manual);
+    });
+    // A handler (a long load) shows a window; the learner closes every window while it runs.
+    app_.dispatch([&] {
+        app_.form("Progress").show();
+        window_->close();
+        view_.windowOf(app_.form("Progress"))->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(quits_, 0) << "the handler is still running";
+        form_->show();
+    });
+    QTest::qWait(120);
+    EXPECT_EQ(quits_, 0) << "the handler showed a window again";
+    window_ = view_.windowOf(*form_);
+    window_->close();
+    EXPECT_EQ(quits_, 1);
+    // Closed for good inside a handler: the program ends once the handler is over.
+    quits_ = 0;
+    app_.dispatch([&] {
+        app_.form("Progress").show();
+        view_.windowOf(app_.form("Progress"))->close();
+    });
+    EXPECT_EQ(quits_, 0);
+    QTest::qWait(120);
+    EXPECT_EQ(quits_, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ViewHostTest, testing::Values(1, 2));
 
 }  // namespace

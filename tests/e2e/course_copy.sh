@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The course menu's first run on a disc that lacks a file, started from Start: the progress window
+# on screen, the copy window painting while it copies, the learner closing both windows midway,
+# the menu at the end with the missing file named once; the next start copies nothing.
+source "$(dirname "$0")/lib.bash"
+
+disc="$work/disc"
+c="$work/c"
+cp -r "$LX_DISC_DIR" "$disc"
+rm "$disc/lxtyp/k2.bmp"
+# Enough pictures in the first folder copy that it takes a while.
+python3 - "$disc/lxtyp/add/bulk" <<'PY'
+import os, sys
+for d in range(60):
+    folder = os.path.join(sys.argv[1], "d%02d" % d)
+    os.makedirs(folder)
+    for k in range(500):
+        with open(os.path.join(folder, "p%03d.bmp" % k), "wb") as f:
+            f.write(b"x" * 2048)
+PY
+mkdir -p "$c/WINDOWS/SYSTEM"
+touch "$c/WINDOWS/SYSTEM/ltix.ime"
+drives=(--drive "e=$disc" --drive "c=$c")
+role() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$1"; }
+menu="$(role 晶格介紹)"
+course_running() { pgrep -f "$LX_BIN_DIR/course" >/dev/null; }
+
+answer() {
+  local id i
+  wait_for MessageBox
+  id="$(window_of MessageBox)"
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  xdotool key "$1"
+  for i in $(seq 1 100); do
+    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
+    sleep 0.1
+  done
+  fail "the message box stayed"
+}
+box_text() { xprop -id "$(window_of MessageBox)" WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
+
+# Start finds the input method and starts the course menu minimised: its progress window still
+# shows, under the question.
+start_program start "${drives[@]}"
+wait_exit "$last_pid"
+wait_for MessageBox
+[ -n "$(window_of Form1)" ] || fail "the progress window is not on screen"
+answer Return
+
+# The folder copy's window repaints while it copies: two looks of it a moment apart differ.
+wait_for CopyProgress
+geometry_of CopyProgress
+import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" "$work/copy1.png"
+sleep 0.3
+import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" "$work/copy2.png"
+[ "$(compare -metric AE "$work/copy1.png" "$work/copy2.png" null: 2>&1 || true)" != "0" ] ||
+  fail "the copy window did not repaint during the copy"
+
+# The learner closes the copy window and then the progress window; the copy goes on and the menu
+# comes all the same.
+close_window CopyProgress
+wait_gone CopyProgress
+[ -n "$(window_of Form1)" ] || fail "the copy ended before the progress window could be closed"
+close_window Form1
+wait_gone Form1
+wait_for MessageBox
+course_running || fail "the course menu ended with its windows closed"
+[[ "$(box_text)" == 晶格課程 ]] || fail "the message's title is $(box_text)"
+import -window root "$work/missing.png"
+answer Return
+wait_for "$menu"
+for f in lxtyp/a.bmp lxtyp/mixdrill.exe lxtyp/vedio/wave/晶格.wav lxtyp/LATX1.jpg once.txt; do
+  [ -f "$c/$f" ] || fail "the copy to the hard disk has no $f"
+done
+[ -f "$c/lxtyp/add/Gp101.bmp" ] || fail "no second mark"
+[ -f "$c/lxtyp/add/bulk/d59/p499.bmp" ] || fail "the first folder copy was not finished"
+[ -z "$(window_of MessageBox)" ] || fail "more than one message at the end"
+pkill -f "$LX_BIN_DIR/course" || true
+for i in $(seq 1 50); do course_running || break; sleep 0.1; done
+
+# Again: nothing is left to copy, and nothing is said.
+for round in 1; do
+  start_program course "${drives[@]}"
+  answer Return
+  wait_for "$menu"
+  sleep 0.5
+  [ -z "$(window_of MessageBox)" ] || fail "round $round: a message at the end"
+  [ -z "$(window_of CopyProgress)" ] || fail "round $round: copied again"
+  pkill -f "$LX_BIN_DIR/course" || true
+  for i in $(seq 1 50); do course_running || break; sleep 0.1; done
+done
+echo "course copy: passed"
