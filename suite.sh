@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for the suite, builds it, writes the stand-in course disc, and then
-# either starts the suite on that disc (run) or runs every test (test).
+# either starts the suite on that disc (run) or runs every test (test: the tests of the build, then
+# the sanitizer tests and the fuzz programs of fuzz/run.sh).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${LX_BUILD_DIR:-$here/build}"
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev libgl-dev libsdl2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-arphic-uming fonts-arphic-ukai fonts-comic-neue fonts-liberation
@@ -49,6 +50,9 @@ case "${1:-}" in
     install_packages
     build_suite
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    # The same tests built with the address and undefined-behaviour sanitizers, and the fuzz
+    # programs run on seeds from the stand-in disc (build-fuzz).
+    "$here/fuzz/run.sh" "$build/disc"
     ;;
   *)
     echo "usage: $0 run|test" >&2

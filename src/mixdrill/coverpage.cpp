@@ -50,9 +50,9 @@ void registerMixdrill(Application& app, Module1& module) {
     app.registerForm("Form5", [&module](Application& a) { return std::make_unique<Form5>(a, "Form5", module); });
     const std::pair<const char*, const FingeringDrillTable*> fingeringDrills[] = {
         {"Form3", &form3Table}, {"Form3a", &form3aTable}, {"Form3b", &form3bTable}, {"Form3c", &form3cTable}};
-    for (const auto& [name, table] : fingeringDrills)
-        app.registerForm(name, [&module, name, table](Application& a) {
-            return std::make_unique<FingeringDrill>(a, name, module, *table);
+    for (const auto& drill : fingeringDrills)
+        app.registerForm(drill.first, [&module, drill](Application& a) {
+            return std::make_unique<FingeringDrill>(a, drill.first, module, *drill.second);
         });
     app.registerForm("Parap", [&module](Application& a) { return std::make_unique<Parap>(a, "Parap", module); });
 }

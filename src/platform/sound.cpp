@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string_view>
 #include <vector>
 
 namespace lx {
@@ -35,6 +39,32 @@ private:
 
 void noLog(void*, int, SDL_LogPriority, const char*) {}
 
+// A WAV file whose chunks up to its sound data claim more bytes than the file holds is cut or
+// broken: SDL would allocate what the header claims (up to 2 GiB) before finding that out, which
+// stalls the program. Such a file stays silent.
+bool chunksFitFile(const std::string& hostPath) {
+    std::ifstream in(hostPath, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const auto fileSize = static_cast<std::uint64_t>(in.tellg());
+    std::array<unsigned char, 12> head{};
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(head.data()), 12)) return true;  // too short: SDL refuses it
+    const auto le32 = [](const unsigned char* b) {
+        return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
+    };
+    if (std::string_view(reinterpret_cast<const char*>(head.data()), 4) != "RIFF") return true;
+    for (std::uint64_t at = 12; at + 8 <= fileSize;) {
+        std::array<unsigned char, 8> chunk{};
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(reinterpret_cast<char*>(chunk.data()), 8)) return false;
+        const std::uint64_t size = le32(chunk.data() + 4);
+        if (at + 8 + size > fileSize) return false;
+        if (std::string_view(reinterpret_cast<const char*>(chunk.data()), 4) == "data") return true;
+        at += 8 + size + (size & 1);
+    }
+    return true;
+}
+
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     ~SdlSoundPlayer() override {
@@ -47,6 +77,10 @@ public:
 
     void play(const std::string& hostPath) override {
         if (!open()) return;
+        if (!chunksFitFile(hostPath)) {
+            stop();
+            return;
+        }
         SDL_AudioSpec spec;
         Uint8* data = nullptr;
         Uint32 length = 0;

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The sanitizer and fuzz run of the test command: builds with clang into build-fuzz (every library
+# with AddressSanitizer and UndefinedBehaviorSanitizer), runs the model, platform and view tests
+# there (offscreen, leaks checked), then runs every fuzz program for LX_FUZZ_SECONDS seconds (30)
+# on seeds taken from the stand-in disc. Any test failure, crash, leak or sanitizer report fails
+# the run; the input that caused a fuzz report is kept under build-fuzz/findings/<target>/ and
+# belongs, once the fault is fixed, in fuzz/regressions/<target>/, which the unit tests replay.
+#
+#   fuzz/run.sh [DISC]     DISC: the stand-in disc of the normal build (default build/disc)
+set -euo pipefail
+
+source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${LX_FUZZ_BUILD_DIR:-$source_dir/build-fuzz}"
+disc="${1:-$source_dir/build/disc}"
+seconds="${LX_FUZZ_SECONDS:-30}"
+jobs="$(nproc)"
+targets=(lesson_records word_list metafile picture windows_path names sound)
+test_programs=(forms_tests platform_tests common_tests view_tests keydrill_tests match_tests mixdrill_tests
+  firstkey_tests book_tests launcher_tests fuzz_tests)
+
+[ -d "$disc/lxtyp" ] || { echo "fuzz/run.sh: no stand-in disc at $disc" >&2; exit 2; }
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$source_dir/fuzz/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLX_FUZZ=ON "${launcher[@]}" >/dev/null
+cmake --build "$build" -j"$jobs" --target "${test_programs[@]}" disc "${targets[@]/#/fuzz_}"
+
+# The tests of the sanitizer build (the end-to-end scripts run in the normal build only).
+ctest --test-dir "$build" --output-on-failure -j"$jobs" -E '^e2e_|_NOT_BUILT$'
+
+# Seeds, one folder per target, from the stand-in disc.
+seeds="$build/seeds"
+rm -rf "$seeds" "$build/corpus" "$build/findings"
+mkdir -p "${targets[@]/#/$seeds/}"
+# One file of each size: the disc's files of a kind differ mostly in their sizes.
+one_per_size() { find "$disc" -type f -iname "$1" -printf '%s %p\n' | sort -n | awk '!seen[$1]++ {print $2}'; }
+# The lesson record file once for every lesson (the first byte picks the lesson).
+for i in $(seq 0 63); do
+  { printf "\\x$(printf %02x "$i")"; cat "$disc/lxtyp/p15bmp/matching.dat"; } >"$seeds/lesson_records/$i"
+done
+cp "$disc/lxtyp/once.txt" "$seeds/word_list/"
+for f in $(one_per_size '*.wmf'); do cp "$f" "$seeds/metafile/"; done
+for kind in '*.bmp' '*.ico' '*.jpg' '*.wmf'; do
+  for f in $(one_per_size "$kind"); do cp "$f" "$seeds/picture/$(basename "$f")"; done
+done
+for f in $(one_per_size '*.wav'); do cp "$f" "$seeds/sound/"; done
+# Windows paths of the disc's files, eight to a seed, after a drive map line; and their names,
+# in UTF-8 and in Big5.
+(cd "$disc" && find . -mindepth 1 | sed 's|^\./||; s|/|\\|g') >"$seeds/all-paths"
+split -l 8 -a 3 "$seeds/all-paths" "$seeds/windows_path/chunk-"
+for f in "$seeds"/windows_path/chunk-*; do
+  { printf 'c=/home/learner/c;e=/media/cdrom\n'; sed 's|^|e:\\|' "$f"; printf 'lxtyp\\P15BMP\\..\\once.txt\n'; } >"$f.seed"
+  rm "$f"
+done
+(cd "$disc" && find . -mindepth 1 -printf '%f\n') | sort -u | head -400 >"$seeds/names/utf8"
+iconv -c -f UTF-8 -t BIG5 "$seeds/names/utf8" >"$seeds/names/big5" || true
+rm "$seeds/all-paths"
+
+# Every target at once, each on a copy of its seeds (the fuzzer adds what it finds to its corpus).
+declare -A pid
+for t in "${targets[@]}"; do
+  mkdir -p "$build/corpus/$t" "$build/findings/$t"
+  cp -r "$seeds/$t/." "$build/corpus/$t/"
+  (cd "$build/findings/$t" &&
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=2048 -artifact_prefix="$build/findings/$t/" -print_final_stats=1 "$build/corpus/$t" \
+      >"$build/findings/$t.log" 2>&1) &
+  pid[$t]=$!
+done
+failed=()
+for t in "${targets[@]}"; do
+  if wait "${pid[$t]}"; then
+    echo "fuzz $t: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/findings/$t.log" | grep -o '[0-9]*$') runs, clean"
+  else
+    failed+=("$t")
+    echo "fuzz $t: FAILED (input kept in $build/findings/$t/)"
+    tail -n 60 "$build/findings/$t.log"
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: ${#failed[@]} of ${#targets[@]} targets failed: ${failed[*]}" >&2
+  exit 1
+fi
+echo "fuzz: ${#targets[@]} targets clean"
