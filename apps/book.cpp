@@ -43,7 +43,8 @@ QString chapterOfPage(int page) {
 class BookArt final : public lx::forms::DesignArt {
 public:
     lx::forms::DecodedPicture draw(std::string_view name, int widthPx, int heightPx) override {
-        QImage image(widthPx, heightPx, QImage::Format_RGB32);
+        // Drawn in the format the view keeps, so that handing it over copies nothing.
+        QImage image(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, true);

@@ -60,16 +60,16 @@ void Form1::design() {
     banner.setStretch(true);
     banner.setPicture(app().designPicture(bannerPicture, 232, 55));
 
-    // The cover first: the pages lie above it.
-    auto framedPicture = [this](const std::string& name, const char* picture) -> Image& {
+    // The cover first: the pages lie above it. A page gets its picture when it is shown and gives
+    // it up when hidden, so that the window holds one or two pages' pixels, not all of them.
+    auto framedPicture = [this](const std::string& name) -> Image& {
         auto& image = add<Image>(name);
         image.setBorderStyle(1);
-        image.setPicture(app().designPicture(picture, pageWidthPx, pageHeightPx));
-        image.setRect(pageArea);  // the picture inside its border
+        image.setRect(pageArea);
         return image;
     };
-    framedPicture("Ltix", coverPicture);
-    for (int n = 1; n <= pageCount; ++n) framedPicture("Image" + std::to_string(n), pagePictureName(n).c_str()).setVisible(false);
+    setFramedPicture(framedPicture("Ltix"), coverPicture);
+    for (int n = 1; n <= pageCount; ++n) framedPicture("Image" + std::to_string(n)).setVisible(false);
 
     auto& heading = place<Label>(*this, "Label3", {9000, 480, 1515, 435});
     heading.setCaption("課程選擇");
@@ -110,6 +110,23 @@ void Form1::design() {
 
 Control& Form1::page(int n) const { return get("Image" + std::to_string(n)); }
 
+void Form1::setFramedPicture(Control& image, const std::string& picture) {
+    image.setPicture(app().designPicture(picture, pageWidthPx, pageHeightPx));
+    image.setRect(pageArea);  // the picture inside its border: the picture sized the image
+}
+
+void Form1::showPage(int n) {
+    Control& p = page(n);
+    if (!p.picture()) setFramedPicture(p, pagePictureName(n));
+    p.setVisible(true);
+}
+
+void Form1::hidePage(int n) {
+    Control& p = page(n);
+    p.setVisible(false);
+    p.setPicture(nullptr);
+}
+
 void Form1::Form_Load() {
     pageNumber_ = 0;
     app().msgBox(screenNotice);
@@ -121,7 +138,7 @@ void Form1::leaveCover() {
 }
 
 void Form1::hidePages() {
-    for (int n = pageCount; n >= 1; --n) page(n).setVisible(false);
+    for (int n = pageCount; n >= 1; --n) hidePage(n);
 }
 
 void Form1::Command1_Click() {
@@ -129,7 +146,7 @@ void Form1::Command1_Click() {
     ++pageNumber_;
     if (pageNumber_ >= 1 && pageNumber_ <= pageCount) {
         hidePages();
-        page(pageNumber_).setVisible(true);
+        showPage(pageNumber_);
     } else if (pageNumber_ > pageCount) {
         pageNumber_ = 0;
         hidePages();
@@ -145,15 +162,15 @@ void Form1::Command2_Click() {
         get("Ltix").setVisible(true);
         pageNumber_ = 0;
     } else {
-        page(pageNumber_).setVisible(true);
-        page(pageNumber_ + 1).setVisible(false);
+        showPage(pageNumber_);
+        hidePage(pageNumber_ + 1);
     }
 }
 
 void Form1::chapterClicked(int k) {
     pageNumber_ = static_cast<std::int16_t>(chapters[k - 1].page);
     hidePages();
-    page(pageNumber_).setVisible(true);
+    showPage(pageNumber_);
 }
 
 void Form1::Label3_Click() {

@@ -48,6 +48,8 @@ public:
 
     void leaveCover();
     void hidePages();
+    void showPage(int n);  // drawn when shown
+    void hidePage(int n);  // its pixels let go
 
     std::int16_t pageNumber() const { return pageNumber_; }
 
@@ -56,6 +58,7 @@ protected:
 
 private:
     forms::Control& page(int n) const;
+    void setFramedPicture(forms::Control& image, const std::string& picture);
     std::int16_t pageNumber_ = 0;
 };
 

@@ -3,6 +3,8 @@
 // picture numbers each column draws at levels two to five, and the letter each numbered picture
 // stands for. Plain constants, so that the disc generator draws its pictures from the same tables.
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -56,7 +58,7 @@ struct KeyRun {
     char key;
 };
 
-// The letters of the numbered pictures of groups one to five.
+// The letters of the numbered pictures of groups one to five, one letter per picture file.
 inline constexpr KeyRun mixedCatalogue[] = {
     {1, 1, 10, 'a'}, {1, 11, 13, 'g'}, {1, 14, 24, 'h'}, {1, 25, 26, 'o'}, {1, 27, 27, 'p'}, {1, 28, 30, 'u'},
     {1, 31, 31, 'd'}, {1, 32, 39, 'g'},
@@ -69,23 +71,17 @@ inline constexpr KeyRun mixedCatalogue[] = {
     {4, 1, 6, 'o'}, {4, 7, 13, 'c'}, {4, 14, 16, 'q'}, {4, 17, 19, 'z'}, {4, 20, 26, 'l'}, {4, 27, 36, 'r'},
     {4, 37, 48, 'o'},
     {5, 0, 0, 'z'}, {5, 1, 4, 'h'}, {5, 5, 7, 'r'}, {5, 8, 10, 'e'}, {5, 11, 17, 'x'}, {5, 18, 23, 'b'},
-    {5, 24, 27, 'k'}, {5, 28, 31, 'w'}, {5, 32, 32, 'r'}, {5, 33, 38, 'w'}, {5, 39, 39, 'x'}, {5, 40, 40, 'u'},
-    {5, 41, 43, 'p'}, {5, 44, 44, 'w'}, {5, 45, 46, 'q'}, {5, 47, 50, 'y'}, {5, 51, 57, 'p'}, {5, 58, 59, 'z'},
-    {5, 60, 71, 'v'}, {5, 72, 75, 's'}, {5, 76, 81, 'w'}, {5, 82, 93, 'x'}, {5, 94, 97, 'v'}, {5, 98, 99, 'a'},
-};
-
-// The third-group drill's own catalogue of groups three to five: group 3 number 14 is u and group 5
-// number 32 is w here.
-inline constexpr KeyRun thirdGroupCatalogue[] = {
-    {3, 1, 9, 'b'}, {3, 10, 13, 'd'}, {3, 14, 14, 'u'}, {3, 15, 15, 'd'}, {3, 16, 27, 'k'}, {3, 28, 28, 'x'},
-    {3, 29, 37, 'u'}, {3, 38, 40, 's'}, {3, 41, 43, 'f'},
-    {4, 1, 6, 'o'}, {4, 7, 13, 'c'}, {4, 14, 16, 'q'}, {4, 17, 19, 'z'}, {4, 20, 26, 'l'}, {4, 27, 36, 'r'},
-    {4, 37, 48, 'o'},
-    {5, 0, 0, 'z'}, {5, 1, 4, 'h'}, {5, 5, 7, 'r'}, {5, 8, 10, 'e'}, {5, 11, 17, 'x'}, {5, 18, 23, 'b'},
     {5, 24, 27, 'k'}, {5, 28, 38, 'w'}, {5, 39, 39, 'x'}, {5, 40, 40, 'u'}, {5, 41, 43, 'p'}, {5, 44, 44, 'w'},
     {5, 45, 46, 'q'}, {5, 47, 50, 'y'}, {5, 51, 57, 'p'}, {5, 58, 59, 'z'}, {5, 60, 71, 'v'}, {5, 72, 75, 's'},
     {5, 76, 81, 'w'}, {5, 82, 93, 'x'}, {5, 94, 97, 'v'}, {5, 98, 99, 'a'},
 };
+
+// The third-group drill reads the same picture files of groups three to five, so it takes the same
+// letters: one picture, one key, whichever drill shows it.
+inline constexpr std::size_t firstGroupThreeRun = 28;
+inline constexpr std::span<const KeyRun> thirdGroupCatalogue{mixedCatalogue + firstGroupThreeRun,
+                                                             std::size(mixedCatalogue) - firstGroupThreeRun};
+static_assert(mixedCatalogue[firstGroupThreeRun - 1].group == 2 && mixedCatalogue[firstGroupThreeRun].group == 3);
 
 // The letter of picture `number` of `group`; 0 when the catalogue has none.
 constexpr char keyOf(std::span<const KeyRun> catalogue, int group, int number) {

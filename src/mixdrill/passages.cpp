@@ -5,8 +5,9 @@
 namespace lx::mixdrill {
 namespace {
 
-// Five characters of passage 7 (晶 格 石 介 宇) have codes and hints of our own choosing; all
-// other rows are the course's own data.
+// Five characters of passage 7 (晶 格 石 介 宇) have no codes of the course's own; theirs are
+// put together from the codes the course gives the same parts elsewhere, in each variant (see the
+// note above codes7). All other rows are the course's own data.
 
 // Passage 1.
 constexpr PassageCode codes1[] = {
@@ -474,6 +475,23 @@ constexpr HintEntry loadpicsub6q[] = {
 };
 
 // Passage 7.
+// The course gives no codes for 晶 格 石 介 宇; each is put together from the codes the course
+// gives the same parts in other characters, variant by variant (正確 / 直出, hint letters in
+// brackets):
+//   晶 = 日 日 日: b b b / b b b [b3 b3 b3]. 日 is b in both variants beside other parts: 是 b p c /
+//        b p n, 昧 b p c / b g t, 時 b q a / b q a; the lesson of 正日 teaches 日 itself as b3.
+//   格 = 木 夂 口: t f k / t f k [t2 f2 k1]. 木 beside another part is t in 構 (t b o in both,
+//        hint t2); 夂 is the letter 女 f, as in 複 (v n b f in both, hint f2), in the lesson
+//        pictures of 冬 (f s) and in 處, an example of 女; 口 is k in both (國 k p k, 可 g v k).
+//   石 = 丆 口: w k / w k [w1 k1]. The corner over the rest is the 上左角 w, as the 广 of 度 (w k h
+//        in both) and of 應 (w c l m in both, hint w1); 口 is k.
+//   介: c e / c o u [c1 e1 / c1 o1 u1]. 界 of this passage is 田 over 介: o c e / o c o u, with 田
+//        the o (o3) in both; what is left is 介's code.
+//   宇 = 宀 于: r p / r g g v [r1 p3 / r1 g1 g1 v1]. 宀 is r in both (字 r n, 完 r s m, hint r1).
+//        于 is 手 without its top stroke: the 正確 codes give 手 the one letter 正半 p (passage 5,
+//        hint p3), as they give 扌 in 把 and 拼 of this passage. The 直出 codes spell the strokes:
+//        丁 is g v (一 g1 and the hooked 下右角 v1 in the lesson of 下右角), and the 一 over it is
+//        one more g, as the two strokes over 人 in 天 (g g c).
 constexpr PassageCode codes7[] = {
     {"可", "y k", "g v k"},
     {"是", "b p c", "b p n"},
@@ -487,7 +505,7 @@ constexpr PassageCode codes7[] = {
     {"澀", "h e d e o", "h e d e o"},
     {"，", "s y b c", "s y b c"},
     {"晶", "b b b", "b b b"},
-    {"格", "t s k", "t s k"},
+    {"格", "t f k", "t f k"},
     {"中", "b", "u k"},
     {"文", "t h", "t v v h"},
     {"字", "r n", "r n"},
@@ -534,8 +552,8 @@ constexpr PassageCode codes7[] = {
     {"用", "o", "i u s"},
     {"。", "s y b f", "s y b f"},
     {"石", "w k", "w k"},
-    {"介", "c j", "c j"},
-    {"宇", "r g j", "r g j"},
+    {"介", "c e", "c o u"},
+    {"宇", "r p", "r g g v"},
     {"先", "u", "o q m"},
     {"生", "u", "n q"},
     {"把", "p b", "p m r t"},
@@ -615,7 +633,7 @@ constexpr HintEntry loadpicsub7s[] = {
     {19, "h2 e1 d1 e1 o2", nullptr},
     {21, "", "s y b c "},
     {23, "b3 b3 b3", nullptr},
-    {25, "t2 s2 k1", nullptr},
+    {25, "t2 f2 k1", nullptr},
     {27, "b4", nullptr},
     {29, "t1 h1", nullptr},
     {31, "r1 n2", nullptr},
@@ -662,8 +680,8 @@ constexpr HintEntry loadpicsub7s[] = {
     {113, "o3", nullptr},
     {115, "", "s y b f "},
     {117, "w1 k1", nullptr},
-    {119, "c1 j1", nullptr},
-    {121, "r1 g1 j1", nullptr},
+    {119, "c1 e1", nullptr},
+    {121, "r1 p3", nullptr},
     {123, "u2", nullptr},
     {125, "u2", nullptr},
     {127, "p3 b4", nullptr},
@@ -743,7 +761,7 @@ constexpr HintEntry loadpicsub7q[] = {
     {19, "h2 e1 d1 e1 o2", nullptr},
     {21, "", "s y b c "},
     {23, "b3 b3 b3", nullptr},
-    {25, "t2 s2 k1", nullptr},
+    {25, "t2 f2 k1", nullptr},
     {27, "u1 k1", nullptr},
     {29, "t1 h1", "v     v"},
     {31, "r1 n2", nullptr},
@@ -790,8 +808,8 @@ constexpr HintEntry loadpicsub7q[] = {
     {113, "i1 u1 s1", nullptr},
     {115, "", "s y b f "},
     {117, "w1 k1", nullptr},
-    {119, "c1 j1", nullptr},
-    {121, "r1 g1 j1", nullptr},
+    {119, "c1 o1 u1", nullptr},
+    {121, "r1 g1 g1 v1", nullptr},
     {123, "o1 q1 m1", nullptr},
     {125, "n1 q1", nullptr},
     {127, "p3 m1 r1 t1", nullptr},

@@ -16,6 +16,7 @@
 #include "view/fonts.h"
 #include "view/geometry.h"
 #include "view/message_box.h"
+#include "forms/picture_cache.h"
 #include "view/pictures.h"
 #include "view/view_host.h"
 
@@ -91,7 +92,8 @@ int runProgram(int argc, char** argv, const std::string& title,
     auto sound = makeSdlSoundPlayer();
     HostProgramStarter starter(files, QCoreApplication::applicationDirPath().toStdString());
     QtMessageBoxes messages(scale);
-    QtPictureDecoder pictures;
+    QtPictureDecoder decoder;
+    forms::CachingPictureDecoder pictures(decoder);  // a file loaded again is not decoded again
     QtCopyProgress copyProgress(scale);
 
     forms::Services services;

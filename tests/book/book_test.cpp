@@ -78,14 +78,36 @@ TEST_F(Book, ThePicturesFillTheFramedPageArea) {
         Control& p = n == 0 ? c("Ltix") : page(n);
         EXPECT_EQ(p.rect(), (Rect{120, 1560, 8460, 6615})) << n;
         EXPECT_EQ(p.borderStyle(), 1) << n;
+        if (n > 0) form->showPage(n);
         ASSERT_TRUE(p.picture()) << n;
         EXPECT_EQ(p.picture()->image.widthPx, pageWidthPx) << n;
         EXPECT_EQ(p.picture()->image.heightPx, pageHeightPx) << n;
     }
     // A shown page hides the cover: the pages lie above it.
+    toCover();
     EXPECT_EQ(form->controlAt(1000, 3000), &c("Ltix"));
     chapter(1);
     EXPECT_EQ(form->controlAt(1000, 3000), &page(5));
+}
+
+TEST_F(Book, OnlyTheShownPageHoldsItsPicture) {
+    auto withPictures = [&] {
+        std::vector<int> out;
+        for (int n = 1; n <= pageCount; ++n)
+            if (page(n).picture()) out.push_back(n);
+        return out;
+    };
+    EXPECT_TRUE(withPictures().empty());
+    next();
+    next();
+    EXPECT_EQ(withPictures(), std::vector<int>{2});
+    previous();
+    EXPECT_EQ(withPictures(), std::vector<int>{1});
+    chapter(15);
+    EXPECT_EQ(withPictures(), std::vector<int>{37});
+    toCover();
+    EXPECT_TRUE(withPictures().empty());
+    EXPECT_TRUE(c("Ltix").picture());
 }
 
 TEST_F(Book, PagesTurnUpToEitherEndAndBackToTheCover) {

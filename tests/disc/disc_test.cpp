@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/glyphs.h"
+#include "platform/filesystem.h"
 
 namespace fs = std::filesystem;
 
@@ -168,6 +169,36 @@ TEST_F(Disc, FeedbackPicturesAreASmileAndARedCross) {
     EXPECT_GT(face.red(), 200);
     EXPECT_GT(face.green(), 180);
     EXPECT_LT(face.blue(), 80);
+}
+
+TEST_F(Disc, NamesAreUniqueWithoutRegardToCase) {
+    // A Windows disc cannot hold two names that differ only in letter case.
+    std::map<std::string, std::string> seen;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        const std::string rel = fs::relative(e.path(), root).generic_string();
+        std::string folded = rel;
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        const auto [at, added] = seen.emplace(folded, rel);
+        EXPECT_TRUE(added) << rel << " and " << at->second;
+    }
+}
+
+TEST_F(Disc, TheProgramsFindItsFilesUnderEitherCase) {
+    // The lessons name some pictures in two cases (the picture of 冬 as p5s1 when typed, p5S1 when
+    // dragged); the disc holds one file, which both spellings reach.
+    lx::DriveMap drives;
+    drives.mount('e', root);
+    const lx::FileSystem files(drives);
+    for (const char* pair : {"冬", "冰", "水"}) {
+        const std::string name = std::string(pair) + "2.bmp";
+        const auto typed = files.resolve("e:\\lxtyp\\p15bmp\\p5s1" + name);
+        const auto dragged = files.resolve("E:\\LXTYP\\P15BMP\\p5S1" + name);
+        ASSERT_TRUE(typed && dragged) << name;
+        EXPECT_EQ(*typed, *dragged);
+    }
+    EXPECT_TRUE(files.resolve("e:\\lxtyp\\add\\gp101.bmp"));
+    EXPECT_TRUE(files.resolve("e:\\lxtyp\\ADD\\GP101.BMP"));
 }
 
 // --- The generator's handling of its output folder ---

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "keydrill/lesson_data.h"
+#include "platform/filesystem.h"
 
 namespace fs = std::filesystem;
 using namespace lx::keydrill;
@@ -71,7 +72,11 @@ TEST_P(LessonTables, EveryNamedPictureIsOnTheStandInDisc) {
     for (auto& p : l.pictures) files.insert(p.picture);
     files.insert(l.backPicture);
     files.erase("");
-    for (auto f : files) EXPECT_TRUE(fs::exists(p15() / std::string(f))) << f;
+    // The programs find names in any case, as on Windows; the lessons spell some in two cases.
+    lx::DriveMap drives;
+    drives.mount('e', p15());
+    const lx::FileSystem disc(drives);
+    for (auto f : files) EXPECT_TRUE(disc.resolve("e:\\" + std::string(f))) << f;
 }
 
 TEST(LessonRecordFile, HoldsEveryLessonsRecordsOnTheStandInDisc) {

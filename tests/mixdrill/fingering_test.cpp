@@ -335,9 +335,9 @@ TEST(FingeringLevels, PicturesAndKeysOfTheDrawnNumbers) {
         {form3a, "normal", {9, 18, 45, 70, 71}, {"gp209w", "gp218w", "gp245w", "gp270w", "gp271w"}, "nyfli"},
         {form3b, "normal", {9, 7, 0, 28, 58}, {"gp309w", "gp407w", "gp500w", "gp528w", "gp558w"}, "bczwz"},
         {form3b, "high", {43, 48, 27, 57, 99}, {"gp343", "gp448", "gp527", "gp557", "gp599"}, "fokpa"},
-        {form3b, "four", {14, 37, 10, 32, 94}, {"wgp314w", "wgp437w", "wgp510w", "wgp532w", "wgp594w"}, "uoewv"},
+        {form3b, "four", {14, 37, 10, 32, 94}, {"wgp314w", "wgp437w", "wgp510w", "wgp532w", "wgp594w"}, "doewv"},
         {form3c, "high", {39, 89, 43, 48, 99}, {"gp139", "gp289", "gp343", "gp448", "gp599"}, "glfoa"},
-        {form3c, "five", {27, 20, 14, 6, 32}, {"wgp127", "wgp220", "wgp314", "wgp406", "wgp532"}, "pbdor"},
+        {form3c, "five", {27, 20, 14, 6, 32}, {"wgp127", "wgp220", "wgp314", "wgp406", "wgp532"}, "pbdow"},
         {form3c, "normal", {10, 1, 28, 37, 0}, {"gp110w", "gp201w", "gp328w", "gp437w", "gp500w"}, "atxoz"},
     };
     for (const Case& c : cases) {
@@ -367,6 +367,26 @@ TEST(FingeringLevels, EveryDrawGivesEveryColumnAKey) {
         w.pick(f, "four");
         for (int n = 1; n <= 5; ++n) EXPECT_NE(f.columnKey(n), 0);
     }
+}
+
+TEST(FingeringLevels, OnePictureFileOneKeyInEveryDrill) {
+    // Every drill that names a picture file takes the same key for it, and every file on the disc
+    // has one.
+    const FingeringDrillTable* tables[] = {&form3Table, &form3aTable, &form3bTable, &form3cTable};
+    for (int group = 1; group <= 5; ++group)
+        for (int n = fingering::pictureNumbers[group].first; n <= fingering::pictureNumbers[group].last; ++n) {
+            const char mixed = fingering::keyOf(fingering::mixedCatalogue, group, n);
+            EXPECT_NE(mixed, 0) << group << " " << n;
+            for (const FingeringDrillTable* t : tables) {
+                const char key = fingering::keyOf(t->catalogue, group, n);
+                if (key) EXPECT_EQ(key, mixed) << t->caption << " picture " << group << " " << n;
+            }
+        }
+    // The two numbers on which the drills once parted, inside runs of one letter.
+    EXPECT_EQ(fingering::keyOf(form3bTable.catalogue, 3, 14), 'd');
+    EXPECT_EQ(fingering::keyOf(form3cTable.catalogue, 3, 14), 'd');
+    EXPECT_EQ(fingering::keyOf(form3bTable.catalogue, 5, 32), 'w');
+    EXPECT_EQ(fingering::keyOf(form3cTable.catalogue, 5, 32), 'w');
 }
 
 TEST(FingeringLevels, LetterSetsAreTheVariantsOfTheirKeys) {

@@ -5,7 +5,6 @@
 // incomplete.
 #include <QColor>
 
-#include <filesystem>
 #include <string>
 
 #include "common/glyphs.h"
@@ -18,13 +17,13 @@ void writeArticleFiles(const Disc& disc) {
     const std::string folder = std::string(Disc::dataFolder) + '/';
     for (const lx::glyphs::Glyph& g : lx::glyphs::all()) {
         const std::string rel = folder + std::string(g.variant) + ".bmp";
-        if (!std::filesystem::exists(disc.hostPath(rel)))
+        if (!disc.holds(rel))
             disc.picture(rel, lx::renderGlyph(g, QSize(40, 40), QColor(0, 0, 0), Qt::white));
     }
     std::vector<std::string> needed{folder + "type.wav"};
     for (char key = 'a'; key <= 'z'; ++key) needed.push_back(folder + key + ".bmp");
     for (const std::string& rel : needed)
-        if (!std::filesystem::exists(disc.hostPath(rel))) throw DiscError("the article window needs " + rel);
+        if (!disc.holds(rel)) throw DiscError("the article window needs " + rel);
 }
 
 }  // namespace mkdisc

@@ -34,7 +34,17 @@ void Disc::folder(std::string_view rel) const {
     if (ec) throw DiscError("cannot make folder " + std::string(rel) + ": " + ec.message());
 }
 
+std::string Disc::foldCase(std::string_view rel) {
+    std::string folded(rel);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
 void Disc::bytes(std::string_view rel, const std::vector<std::uint8_t>& data) const {
+    const auto [at, added] = written_.emplace(foldCase(rel), std::string(rel));
+    if (!added && at->second != rel)
+        throw DiscError(std::string(rel) + " differs only in letter case from " + at->second);
     const fs::path path = hostPath(rel);
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);

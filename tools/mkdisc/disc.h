@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ struct DiscError : std::runtime_error {
 };
 
 // The disc tree being written. Paths are relative to the disc root, '/'-separated, UTF-8, with the
-// case of the original disc; parent folders are made as needed.
+// case of the original disc; parent folders are made as needed. A disc for Windows cannot hold two
+// names that differ only in letter case, so a second spelling of a written name is refused.
 class Disc {
 public:
     explicit Disc(std::filesystem::path root);
@@ -42,12 +44,18 @@ public:
 
     std::size_t filesWritten() const { return files_; }
 
+    // A path as Windows compares names: ASCII letters folded to lower case.
+    static std::string foldCase(std::string_view rel);
+    // Whether a file of this name, in any case, has been written.
+    bool holds(std::string_view rel) const { return written_.count(foldCase(rel)) != 0; }
+
     static constexpr std::string_view markName = "晶格課程.exe";
     static constexpr std::string_view dataFolder = "lxtyp";
 
 private:
     std::filesystem::path root_;
     mutable std::size_t files_ = 0;
+    mutable std::map<std::string, std::string> written_;  // folded path -> path as written
 };
 
 // --- Sounds ---

@@ -46,7 +46,8 @@ QImage examplePicture(std::string_view character, bool done) {
 void writeLessons(const Disc& disc) {
     std::set<std::string> written;
     auto once = [&](std::string_view file, auto draw) {
-        if (file.empty() || !written.insert(std::string(file)).second) return;
+        // The lessons spell some names in two cases; the disc holds one file for both.
+        if (file.empty() || !written.insert(Disc::foldCase(file)).second) return;
         disc.picture(path(file), draw());
     };
     std::string records;
