@@ -173,6 +173,19 @@ TEST_F(KeyboardDrill, OnScreenKeysOnlyTellToUseTheKeyboard) {
     EXPECT_EQ(drill->get("nmarks").text(), "");
 }
 
+TEST_F(KeyboardDrill, EnterIsJudgedOnceAndDoesNotPressTheFocusedSpaceBar) {
+    ASSERT_EQ(drill->focused(), &drill->get("Command27"));
+    takeSounds();
+    h.app.typeKey(keys::Return, 13);  // judged as the last letter: none yet, so wrong
+    EXPECT_EQ(takeMessages(), (std::vector<std::string>{retry}));
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"type.wav", "mer.wav"}));
+    // A letter goes to the drill alone, also when a key's text box has the focus.
+    drill->setFocusTo(&text('a'));
+    type('o');
+    EXPECT_EQ(text('a').text(), "A");
+    EXPECT_EQ(module.score, 2);
+}
+
 TEST_F(KeyboardDrill, MessagesCarryTheirTitleAndIcon) {
     type('z');
     ASSERT_EQ(h.boxes.asked.size(), 1u);
