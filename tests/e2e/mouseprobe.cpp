@@ -2,7 +2,7 @@
 // press it gets to standard output, one line each. The end-to-end script clicks it with real X
 // events. At scale 1 a control's pixels are its twips divided by 15:
 //   Command1 10,10 100x40   Check1 10,70 100x30   Option1 10,110 100x30
-//   tile 200,10 100x100     Label1 200,150 100x30
+//   tile 200,10 100x100     Label1 200,150 100x30  Text1 10,200 160x30 (its text on each change)
 #include <cstdio>
 #include <string>
 
@@ -49,6 +49,9 @@ protected:
         label.setCaption("Label1");
         label.Click = [] { say("label click"); };
         label.DblClick = [] { say("label dblclick"); };
+        auto& text = add<TextBox>("Text1");
+        text.move(150, 3000, 2400, 450);
+        text.Change = [&text] { say("text " + text.text()); };
     }
 };
 
