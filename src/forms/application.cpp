@@ -280,7 +280,9 @@ void Application::mouseMove(Form& f, Control* under, int x, int y) { mouse_->mou
 void Application::mouseUp(Form& f, Control* under, int button, int shift, int x, int y) {
     mouse_->mouseUp(f, under, button, shift, x, y);
 }
-void Application::doubleClick(Form& f, Control* under) { mouse_->doubleClick(f, under); }
+void Application::secondPress(Form& f, Control* under, int button, int shift, int x, int y) {
+    mouse_->secondPress(f, under, button, shift, x, y);
+}
 void Application::chooseItem(Control& list, int index) { mouse_->chooseItem(list, index); }
 void Application::openItem(Control& list, int index) { mouse_->openItem(list, index); }
 Control* Application::dragSource() const { return mouse_->dragSource(); }

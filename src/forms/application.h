@@ -151,7 +151,10 @@ public:
     void mouseDown(Form& f, Control* under, int button, int shift, int x, int y);
     void mouseMove(Form& f, Control* under, int x, int y);
     void mouseUp(Form& f, Control* under, int button, int shift, int x, int y);
-    void doubleClick(Form& f, Control* under);
+    // The second press of a double click: a command button or check box takes it as a press (two
+    // quick clicks are two clicks), a drag source starts a drag, another button than the left is
+    // a plain press; elsewhere it raises DblClick, and its release makes no click.
+    void secondPress(Form& f, Control* under, int button, int shift, int x, int y);
     // The learner picks entry `index` of a list (file, directory, drive or combo box) with a
     // click, or opens it with a double click (a folder of a directory list; a file list raises
     // DblClick).

@@ -261,7 +261,7 @@ void TimerControl::setInterval(int ms) {
 }
 
 void TimerControl::reschedule() {
-    due_ = app().clock().nowMs() + interval_;
+    due_ = app().clock().nowMs() + period();
 }
 
 void ProgressBar::setValue(int v) {

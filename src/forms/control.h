@@ -284,13 +284,18 @@ private:
     int borderWidth_ = 1;
 };
 
-// Ticks on the application clock while enabled and its interval is above 0.
+// Ticks on the application clock while enabled and its interval is above 0. The system the
+// programs were made for ticked about 18.2 times a second: a timer fires no faster than every
+// 55 ms, whatever shorter interval it was given, so the animations keep the pace they were made for.
 class TimerControl : public Control {
 public:
+    static constexpr int shortestPeriodMs = 55;
     TimerControl(Form& f, std::string name, int index) : Control(f, ControlKind::Timer, std::move(name), index) {
         setVisible(false);
     }
     int interval() const { return interval_; }
+    // The time between two ticks.
+    int period() const { return interval_ < shortestPeriodMs ? shortestPeriodMs : interval_; }
     void setInterval(int ms);
     bool timerEnabled() const { return enabled(); }
     long long due() const { return due_; }

@@ -19,13 +19,16 @@ void pointInControl(const Control& c, int formX, int formY, int& x, int& y) {
 void MouseRouter::reset() {
     dragSource_ = dragTarget_ = mouseCapture_ = nullptr;
     dragForm_ = captureForm_ = nullptr;
-    captureIsForm_ = false;
+    held_ = noClick_ = 0;
 }
 
 void MouseRouter::formUnloading(Form& f) {
     auto owned = [&f](Control* c) { return c && &c->form() == &f; };
-    if (owned(mouseCapture_)) mouseCapture_ = nullptr;
-    if (captureForm_ == &f) captureForm_ = nullptr, captureIsForm_ = false;
+    if (owned(mouseCapture_) || captureForm_ == &f) {
+        mouseCapture_ = nullptr;
+        captureForm_ = nullptr;
+        held_ = noClick_ = 0;
+    }
     if (owned(dragSource_) || dragForm_ == &f) {
         dragSource_ = dragTarget_ = nullptr;
         dragForm_ = nullptr;
@@ -110,6 +113,13 @@ void MouseRouter::setDragTarget(Control* target, int x, int y) {
 void MouseRouter::mouseDown(Form& f, Control* under, int button, int shift, int x, int y) {
     app_.dispatch([&] {
         if (!f.isLoaded() || !f.enabled()) return;
+        if (held_ && captureForm_) {
+            // Another button is down: the capture takes this press too, wherever the pointer is.
+            if (held_ & button) return;
+            held_ |= button;
+            pressCaptured(button, shift, x, y);
+            return;
+        }
         Control* c = under ? dropTargetFor(under) : nullptr;
         if (c && button == buttons::Left && c->dragMode() == DragMode::Automatic) {
             dragSource_ = c;
@@ -119,19 +129,23 @@ void MouseRouter::mouseDown(Form& f, Control* under, int button, int shift, int 
             setDragTarget(c, x, y);
             return;
         }
+        held_ = button;
+        noClick_ = 0;
         mouseCapture_ = c;
-        captureButton_ = button;
-        captureIsForm_ = (c == nullptr);
         captureForm_ = &f;
-        if (c) {
-            if (c->canTakeFocus()) f.setFocusTo(c);
-            int cx, cy;
-            pointInControl(*c, x, y, cx, cy);
-            if (c->MouseDown) c->MouseDown(button, shift, cx, cy);
-        } else {
-            f.Form_MouseDown(button, shift, x, y);
-        }
+        if (c && c->canTakeFocus()) f.setFocusTo(c);
+        pressCaptured(button, shift, x, y);
     });
+}
+
+void MouseRouter::pressCaptured(int button, int shift, int x, int y) {
+    if (Control* c = mouseCapture_) {
+        int cx, cy;
+        pointInControl(*c, x, y, cx, cy);
+        if (c->MouseDown) c->MouseDown(button, shift, cx, cy);
+    } else if (captureForm_) {
+        captureForm_->Form_MouseDown(button, shift, x, y);
+    }
 }
 
 void MouseRouter::mouseMove(Form& f, Control* under, int x, int y) {
@@ -144,15 +158,14 @@ void MouseRouter::mouseMove(Form& f, Control* under, int x, int y) {
         if (c && c->MouseMove) {
             int cx, cy;
             pointInControl(*c, x, y, cx, cy);
-            c->MouseMove(mouseCapture_ ? captureButton_ : 0, 0, cx, cy);
+            c->MouseMove(mouseCapture_ ? held_ : 0, 0, cx, cy);
         }
     });
 }
 
 void MouseRouter::mouseUp(Form& f, Control* under, int button, int shift, int x, int y) {
     app_.dispatch([&] {
-        if (dragSource_) {
-            if (button != buttons::Left) return;
+        if (dragSource_ && button == buttons::Left) {
             Control* src = dragSource_;
             Form* df = dragForm_;
             Control* t = (df == &f) ? dropTargetFor(under) : nullptr;
@@ -175,29 +188,49 @@ void MouseRouter::mouseUp(Form& f, Control* under, int button, int shift, int x,
             }
             return;
         }
-        if (captureIsForm_ && captureForm_ == &f) {
-            captureIsForm_ = false;
+        // Each button's release goes to where that button's press went; the capture ends with
+        // the last button held.
+        if (!(held_ & button) || !captureForm_) return;
+        Form* cf = captureForm_;
+        Control* c = mouseCapture_;
+        const bool clicks = button == buttons::Left && !(noClick_ & button);
+        held_ &= ~button;
+        noClick_ &= ~button;
+        if (!held_) {
+            mouseCapture_ = nullptr;
             captureForm_ = nullptr;
-            f.Form_MouseUp(button, shift, x, y);
-            if (button == buttons::Left && !under && f.isLoaded()) f.Form_Click();
+        }
+        if (!c) {
+            cf->Form_MouseUp(button, shift, x, y);
+            if (clicks && cf == &f && !under && f.isLoaded()) f.Form_Click();
             return;
         }
-        Control* c = mouseCapture_;
-        mouseCapture_ = nullptr;
-        captureForm_ = nullptr;
-        if (!c) return;
         int cx, cy;
         pointInControl(*c, x, y, cx, cy);
         if (c->MouseUp) c->MouseUp(button, shift, cx, cy);
         // A click is a left press and release on the same control.
-        if (button == buttons::Left && c->form().isLoaded() && dropTargetFor(under) == c) app_.fireClick(*c);
+        if (clicks && c->form().isLoaded() && dropTargetFor(under) == c) app_.fireClick(*c);
     });
 }
 
-void MouseRouter::doubleClick(Form& f, Control* under) {
+void MouseRouter::secondPress(Form& f, Control* under, int button, int shift, int x, int y) {
+    Control* c = under ? dropTargetFor(under) : nullptr;
+    // A push button and a check box take every press as a press of their own, so two quick
+    // clicks are two clicks; a drag source starts a drag; only the left button double-clicks.
+    const bool plainPress = held_ || button != buttons::Left ||
+                            (c && (c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::CheckBox ||
+                                   c->dragMode() == DragMode::Automatic));
+    if (plainPress) {
+        mouseDown(f, under, button, shift, x, y);
+        return;
+    }
     app_.dispatch([&] {
-        if (!f.isLoaded()) return;
-        Control* c = under ? dropTargetFor(under) : nullptr;
+        if (!f.isLoaded() || !f.enabled()) return;
+        // The release that ends the double click still goes where the press went, without a click.
+        held_ = button;
+        noClick_ = button;
+        mouseCapture_ = c;
+        captureForm_ = &f;
         if (c && c->DblClick) c->DblClick();
     });
 }

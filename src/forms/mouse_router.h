@@ -17,7 +17,8 @@ public:
     void mouseDown(Form& f, Control* under, int button, int shift, int x, int y);
     void mouseMove(Form& f, Control* under, int x, int y);
     void mouseUp(Form& f, Control* under, int button, int shift, int x, int y);
-    void doubleClick(Form& f, Control* under);
+    // The second press of a double click, as the window system reports it.
+    void secondPress(Form& f, Control* under, int button, int shift, int x, int y);
     void chooseItem(Control& list, int index);
     void openItem(Control& list, int index);
 
@@ -28,15 +29,17 @@ public:
     void formUnloading(Form& f);
 
 private:
+    void pressCaptured(int button, int shift, int x, int y);
     void setDragTarget(Control* target, int x, int y);
     Control* dropTargetFor(Control* under) const;
 
     Application& app_;
-    // Mouse capture.
+    // Mouse capture: from the first press until every button is up again, presses and releases
+    // go to the control that got the first press (nullptr: the form's own area of captureForm_).
     Control* mouseCapture_ = nullptr;
-    int captureButton_ = 0;
-    bool captureIsForm_ = false;
     Form* captureForm_ = nullptr;
+    int held_ = 0;     // the buttons down, as bits
+    int noClick_ = 0;  // buttons whose release ends a double click and makes no click
     // Drag and drop.
     Control* dragSource_ = nullptr;
     Control* dragTarget_ = nullptr;  // enabled control under the drag (nullptr: none or the form)

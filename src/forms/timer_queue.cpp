@@ -28,7 +28,7 @@ void TimerQueue::runDue() {
                 for (auto& c : f->controls())
                     if (c.get() == t) alive = true;
         if (!alive || !t->timerEnabled() || t->interval() <= 0 || t->due() > now) continue;
-        t->due_ = now + t->interval();
+        t->due_ = now + t->period();
         app_.dispatch([t] {
             if (t->Timer) t->Timer();
         });

@@ -149,6 +149,9 @@ void Form1::Form_KeyPress(int& keyAscii) {
     }
     // A key that is no letter is judged as the last letter typed.
     judgeKeyPosition();
+    // The key is the drill's alone: Enter must not also click the on-screen space bar that has the
+    // focus, nor a letter land in a key's text box.
+    keyAscii = 0;
 }
 
 void Form1::judgeKeyPosition() {

@@ -129,10 +129,7 @@ void Form4::design() {
          [this] {
              if (!applauding_) app().form("Form5").show();
          }},
-        {"Command5", "選擇練習", 8040,
-         [this, leave] {
-             if (!applauding_) leave();
-         }},
+        {"Command5", "選擇練習", 8040, leave},
     };
     for (const ButtonSpec& b : buttons) {
         auto& button = place<CommandButton>(*this, b.name, {b.left, 5760, 1215, 495});
@@ -160,7 +157,10 @@ void Form4::design() {
     pause.Timer = [this] { applauseOver(); };
 
     addMenu("contentpg", "選擇練習[&S]", leave);
-    addMenu("exit", "結束[&X]", [this] { app().end(); });
+    addMenu("exit", "結束[&X]", [this] {
+        finishApplause();
+        app().end();
+    });
 }
 
 void Form4::Form_Load() {
@@ -283,6 +283,11 @@ void Form4::applauseOver() {
     ++currentRow_;
 }
 
+void Form4::finishApplause() {
+    // A right idiom keeps its points whichever way the learner leaves during the applause.
+    if (applauding_) applauseOver();
+}
+
 void Form4::hideCode() {
     for (int k = 0; k < 5; ++k) get("Picture3", k).setVisible(false);
 }
@@ -298,6 +303,7 @@ void Form4::closeLookup() {
 }
 
 void Form4::unloading() {
+    finishApplause();
     // The lookup serves this drill only: it goes with it.
     closeLookup();
 }

@@ -41,7 +41,8 @@ public:
     void Command3_Click();  // judges the typed idiom on Enter
 
     int currentRow() const { return currentRow_; }
-    // After a right idiom the applause plays for a moment, during which input is ignored.
+    // After a right idiom the applause plays for a moment, during which input is ignored; leaving
+    // the window or the program meanwhile first ends the applause.
     bool applauding() const { return applauding_; }
     static constexpr int applauseMs = 1000;
 
@@ -51,6 +52,7 @@ protected:
 
 private:
     void applauseOver();
+    void finishApplause();
     void hideCode();
     void focusCurrentBox();
     void closeLookup();

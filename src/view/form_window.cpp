@@ -338,7 +338,27 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
 
 void FormWindow::inputMethodEvent(QInputMethodEvent* e) {
     e->accept();
-    if (!detached_) host_.textCommitted(*this, e->commitString());
+    if (detached_) return;
+    // The composition goes first: the committed text's Change may move the focus or unload.
+    showPreedit(e->preeditString());
+    host_.textCommitted(*this, e->commitString());
+}
+
+void FormWindow::showPreedit(const QString& text) {
+    ControlWidget* w = text.isEmpty() || detached_ || !takesInputMethodText(form_) ? nullptr : widgetOf(form_.focused());
+    if (preeditWidget_ && preeditWidget_ != w) {
+        preeditWidget_->setProperty(preeditProperty, QVariant());
+        preeditWidget_->update();
+    }
+    preeditWidget_ = w;
+    if (w) {
+        w->setProperty(preeditProperty, text);
+        w->update();
+    }
+}
+
+QString FormWindow::preeditText() const {
+    return preeditWidget_ ? preeditWidget_->property(preeditProperty).toString() : QString();
 }
 
 QVariant FormWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -355,6 +375,11 @@ QVariant FormWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void FormWindow::syncInputMethod() {
     const bool takes = !detached_ && takesInputMethodText(form_);
+    // A composition belongs to the box it was begun in.
+    if (preeditWidget_ && (!takes || preeditWidget_ != widgetOf(form_.focused()))) {
+        QGuiApplication::inputMethod()->reset();
+        showPreedit(QString());
+    }
     if (testAttribute(Qt::WA_InputMethodEnabled) != takes) setAttribute(Qt::WA_InputMethodEnabled, takes);
     if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImCursorRectangle);
 }

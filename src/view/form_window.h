@@ -54,6 +54,8 @@ public:
     // Lets the desktop's input method send text while a text box has the focus.
     void syncInputMethod();
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // The composition the input method shows in the focused text box ("" for none).
+    QString preeditText() const;
 
 protected:
     bool event(QEvent* e) override;
@@ -66,6 +68,7 @@ protected:
 
 private:
     void clearControls();
+    void showPreedit(const QString& text);
     void rebuildMenus();
     void fillMenu(QMenu* menu, forms::MenuItem& item);
     QString menuSignature() const;
@@ -78,6 +81,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
     DragImage* dragImage_ = nullptr;
+    QPointer<ControlWidget> preeditWidget_;  // the text box showing a composition
     std::map<const forms::Control*, ControlWidget*> widgets_;
     QString menuSignature_;
     bool detached_ = false;

@@ -1,13 +1,17 @@
 #pragma once
 // Text from the desktop's input method (the Chinese input methods the course teaches): the text
 // it commits goes into the focused text box as if typed there; keys it does not take, Enter
-// among them, still come as key events.
+// among them, still come as key events. While the learner composes a character, the composition
+// shows in the focused box at its caret, underlined; it is the view's alone until committed.
 #include <QRect>
 #include <QString>
 
 #include "forms/application.h"
 
 namespace lx::view {
+
+// The widget property that holds the composition shown in a text box's widget.
+inline constexpr char preeditProperty[] = "lxPreedit";
 
 // Whether the form's focused control takes text: an enabled, editable text box or combo field.
 bool takesInputMethodText(const forms::Form& f);

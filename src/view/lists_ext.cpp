@@ -13,6 +13,7 @@
 #include "forms/text_controls.h"
 #include "view/fonts.h"
 #include "view/geometry.h"
+#include "view/input_method_ext.h"
 #include "view/pictures.h"
 #include "view/text.h"
 
@@ -172,21 +173,34 @@ protected:
             p.fillRect(sel, navy);
             style.color = Qt::white;
         }
-        drawTextBlock(p, textArea, text, style, Qt::AlignLeft | Qt::AlignTop, multi);
+        // The caret, and the input method's composition at it, in the box that has the focus.
+        const QList<uint> ucs = text.toUcs4();
+        qsizetype caret = -1;
         if (control_.hasFocus() && kind != ControlKind::DriveListBox) {
             const auto& edit = static_cast<const forms::EditableControl&>(control_);
-            if (edit.editable() || kind == ControlKind::TextBox) {
-                // The caret after the characters before it.
-                const QList<uint> ucs = text.toUcs4();
-                const QString before = QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs.constData()),
-                                                         std::min<qsizetype>(edit.selStart(), ucs.size()));
-                const QStringList lines = wrapText(before, style.font, multi ? textArea.width() : 0, s);
-                const qreal lh = lineHeight(style.font, s);
+            if (edit.editable() || kind == ControlKind::TextBox) caret = std::min<qsizetype>(edit.selStart(), ucs.size());
+        }
+        const QString preedit = caret >= 0 ? property(preeditProperty).toString() : QString();
+        auto part = [](const QList<uint>& chars, qsizetype from, qsizetype n) {
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()) + from, n);
+        };
+        const QString shown = preedit.isEmpty() ? text : part(ucs, 0, caret) + preedit + part(ucs, caret, ucs.size() - caret);
+        drawTextBlock(p, textArea, shown, style, Qt::AlignLeft | Qt::AlignTop, multi);
+        if (caret >= 0) {
+            const QList<uint> shownUcs = shown.toUcs4();
+            const qreal lh = lineHeight(style.font, s);
+            // Where the text after the first n characters begins.
+            auto after = [&](qsizetype n) {
+                const QStringList lines = wrapText(part(shownUcs, 0, n), style.font, multi ? textArea.width() : 0, s);
                 const QString last = lines.isEmpty() ? QString() : lines.back();
-                const qreal x = textArea.left() + textWidth(last, style.font, s);
-                const qreal y = textArea.top() + lh * static_cast<qreal>(std::max<qsizetype>(0, lines.size() - 1));
-                p.fillRect(QRectF(x, y, s, lh), style.color);
-            }
+                return QPointF(textArea.left() + textWidth(last, style.font, s),
+                               textArea.top() + lh * static_cast<qreal>(std::max<qsizetype>(0, lines.size() - 1)));
+            };
+            const QPointF start = after(caret);
+            const QPointF end = preedit.isEmpty() ? start : after(caret + preedit.toUcs4().size());
+            if (end != start && end.y() == start.y())
+                p.fillRect(QRectF(start.x(), start.y() + lh - s, end.x() - start.x(), s), style.color);
+            p.fillRect(QRectF(end.x(), end.y(), s, lh), style.color);
         }
         p.restore();
     }

@@ -258,8 +258,6 @@ void ViewHost::pointerPressed(FormWindow& w, QPoint px, Qt::MouseButton b, Qt::K
     const int x = toTwips(px.x(), scale_), y = toTwips(px.y(), scale_);
     Control* under = f.controlAt(x, y);
     lastPress_ = px;
-    const bool startsDrag = under && under->dragMode() == forms::DragMode::Automatic && under->effectivelyEnabled() &&
-                            button == forms::buttons::Left;
     if (under && isListKind(under->kind()) && button == forms::buttons::Left && under->effectivelyEnabled()) {
         // Lists choose by their entries, which only the view can place.
         if (ControlWidget* cw = w.widgetOf(under)) {
@@ -268,18 +266,18 @@ void ViewHost::pointerPressed(FormWindow& w, QPoint px, Qt::MouseButton b, Qt::K
             return;
         }
     }
-    if (doubleClick && !startsDrag) {
-        // The second press of a double click is the double click.
-        callModel([&] { app_.doubleClick(f, under); });
-        return;
-    }
     if (button == forms::buttons::Left && under && under->kind() == forms::ControlKind::CommandButton &&
         under->effectivelyEnabled()) {
         pressed_ = under;
         pressedInside_ = true;
         if (ControlWidget* cw = w.widgetOf(under)) cw->update();
     }
-    callModel([&] { app_.mouseDown(f, under, button, shiftBitsOf(m), x, y); });
+    const int shift = shiftBitsOf(m);
+    callModel([&] {
+        // The model decides what the second press of a double click is.
+        if (doubleClick) app_.secondPress(f, under, button, shift, x, y);
+        else app_.mouseDown(f, under, button, shift, x, y);
+    });
 }
 
 void ViewHost::pointerMoved(FormWindow& w, QPoint px) {
@@ -307,7 +305,7 @@ void ViewHost::pointerReleased(FormWindow& w, QPoint px, Qt::MouseButton b, Qt::
     const int x = toTwips(px.x(), scale_), y = toTwips(px.y(), scale_);
     Control* under = f.controlAt(x, y);
     // The button comes up before its click runs (which may open a message box).
-    if (const Control* was = pressed_) {
+    if (const Control* was = b == Qt::LeftButton ? pressed_ : nullptr) {
         pressed_ = nullptr;
         if (ControlWidget* cw = w.widgetOf(was)) cw->update();
     }

@@ -305,6 +305,36 @@ TEST_F(FormModel, TimersRunOnTheApplicationClock) {
     EXPECT_EQ(h.app.form<Ticking>("Ticking").ticks, (std::vector<long long>{100, 200, 300}));
 }
 
+TEST_F(FormModel, TimersFireNoFasterThanTheClassicTick) {
+    struct Ticking : Form {
+        using Form::Form;
+        std::vector<long long> fast, slow;
+        void design() override {
+            auto& f = add<TimerControl>("fast");
+            f.setInterval(10);
+            f.Timer = [this] { fast.push_back(app().clock().nowMs()); };
+            auto& s = add<TimerControl>("slow");
+            s.setInterval(60);
+            s.Timer = [this] { slow.push_back(app().clock().nowMs()); };
+        }
+    };
+    h.app.registerForm<Ticking>("Ticking");
+    h.app.start("Ticking");
+    auto& form = h.app.form<Ticking>("Ticking");
+    EXPECT_EQ(form.get<TimerControl>("fast").interval(), 10) << "the interval reads back as set";
+    h.app.advanceTime(h.clock, 200);
+    EXPECT_EQ(form.fast, (std::vector<long long>{55, 110, 165}));
+    EXPECT_EQ(form.slow, (std::vector<long long>{60, 120, 180}));
+    // Started again, a short timer's first tick also waits the whole tick.
+    form.get("fast").setEnabled(false);
+    form.get("fast").setEnabled(true);
+    form.fast.clear();
+    h.app.advanceTime(h.clock, 54);
+    EXPECT_TRUE(form.fast.empty());
+    h.app.advanceTime(h.clock, 1);
+    EXPECT_EQ(form.fast, (std::vector<long long>{255}));
+}
+
 TEST_F(FormModel, HitTestPutsWindowedControlsAboveGraphicalOnesAndSkipsHidden) {
     struct Layers : Form {
         using Form::Form;

@@ -124,20 +124,22 @@ TEST(FingeringOpening, MenusAndShortcuts) {
 TEST(FingeringFall, ColumnsStartInTurnAndLand) {
     FingerWorld w;
     FingeringDrill& f = w.open(form3);
-    w.advance(10);
+    // The timers tick no faster than every 55 ms: column 1 moves 50 twips a tick.
+    w.advance(55);
     EXPECT_TRUE(f.picture(1).visible());
     EXPECT_EQ(f.picture(1).top(), 50);
     EXPECT_TRUE(f.timer(2).enabled());
-    w.advance(80);  // column 1 at 450: column 2 waits, hidden, at the top
+    w.advance(440);  // column 1 at 450 after nine ticks: column 2 waits, hidden, at the top
     EXPECT_EQ(f.picture(1).top(), 450);
     EXPECT_EQ(f.picture(2).top(), 0);
     EXPECT_FALSE(f.picture(2).visible());
-    w.advance(110);  // column 1 at 1000; column 2's 100 ms tick saw it past 500
+    w.advance(105);  // column 1 at 500 since 550 ms: column 2's tick at 600 ms sees it at the gate
+    EXPECT_EQ(f.picture(1).top(), 500);
     EXPECT_TRUE(f.picture(2).visible());
     EXPECT_EQ(f.picture(2).top(), 50);
     // Column 1 lands at the window's outer height less 1750, and is parked at 5500, still visible.
     const int landing = f.landingTop(1);
-    w.advance(10LL * ((landing + 49) / 50));
+    w.advance(55LL * ((landing + 49) / 50));
     EXPECT_EQ(f.picture(1).top(), FingeringDrill::parkTop);
     EXPECT_FALSE(f.timer(1).enabled());
     EXPECT_TRUE(f.picture(1).visible());

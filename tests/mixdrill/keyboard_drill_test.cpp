@@ -57,9 +57,9 @@ TEST_F(KeyboardDrill, RightKeyScoresAndTheNextQuestionFollowsTwoTicksLater) {
     EXPECT_FALSE(text('o').visible());
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(takeSounds(), (std::vector<std::string>{"type.wav"}));
-    advance(10);
+    advance(55);
     EXPECT_TRUE(picture('o').visible()) << "one tick does nothing yet";
-    advance(10);
+    advance(55);
     EXPECT_TRUE(normal('o'));
     EXPECT_EQ(source(drill->get("Picture1")), "e:\\lxtyp\\a1.bmp");
     EXPECT_EQ(takeSounds(), (std::vector<std::string>{"ucs.wav"}));
@@ -76,14 +76,14 @@ TEST_F(KeyboardDrill, KeysThatAreNoLetterAreJudgedAsTheLastLetter) {
 
     nextVariants({variantDraw(34)});  // o3: key o again
     type('o');
-    advance(30);
+    advance(110);
     type('5');
     EXPECT_TRUE(takeMessages().empty()) << "judged as o, which is right again";
     EXPECT_EQ(module.score, 4);
-    advance(30);
+    advance(110);
     nextVariants({variantDraw(1)});
     type('o');
-    advance(30);
+    advance(110);
     type('5');
     EXPECT_EQ(takeMessages(), (std::vector<std::string>{retry}));
 }
@@ -118,7 +118,7 @@ TEST(KeyboardDrillMisses, EveryThirdMissInARowOffersTheKeysPlace) {
                 const bool askedLast = misses == 4 || misses == 7;
                 EXPECT_EQ(MixWorld::source(target), askedLast ? "e:\\lxtyp\\o.bmp" : "") << what;
                 w.nextVariants({MixWorld::variantDraw(1)});
-                w.advance(100);
+                w.advance(110);
                 EXPECT_TRUE(!target.visible() && drill.keyText(15).visible()) << what << ": the key is back";
                 EXPECT_EQ(MixWorld::source(drill.get("Picture1")), "e:\\lxtyp\\a1.bmp") << what;
             } else {
@@ -135,7 +135,7 @@ TEST_F(KeyboardDrill, ARightKeyStartsTheMissCountAgain) {
     type("zzz");
     nextVariants({variantDraw(o2)});
     type('o');
-    advance(30);
+    advance(110);
     type("zzz");
     EXPECT_EQ(takeMessages(), std::vector<std::string>(6, retry));
     EXPECT_EQ(drill->get("nmarks").text(), "-6");
@@ -148,7 +148,7 @@ TEST_F(KeyboardDrill, AKeyLeftBlankComesBackWhenItsLetterIsTyped) {
     EXPECT_FALSE(picture('o').visible() || text('o').visible());
     type('o');
     EXPECT_EQ(module.score, 2);
-    advance(30);
+    advance(110);
     EXPECT_TRUE(normal('o'));
 }
 
@@ -171,6 +171,19 @@ TEST_F(KeyboardDrill, OnScreenKeysOnlyTellToUseTheKeyboard) {
     EXPECT_EQ(takeSounds(), (std::vector<std::string>{"chord.wav"}));
     EXPECT_EQ(module.score, 0);
     EXPECT_EQ(drill->get("nmarks").text(), "");
+}
+
+TEST_F(KeyboardDrill, EnterIsJudgedOnceAndDoesNotPressTheFocusedSpaceBar) {
+    ASSERT_EQ(drill->focused(), &drill->get("Command27"));
+    takeSounds();
+    h.app.typeKey(keys::Return, 13);  // judged as the last letter: none yet, so wrong
+    EXPECT_EQ(takeMessages(), (std::vector<std::string>{retry}));
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"type.wav", "mer.wav"}));
+    // A letter goes to the drill alone, also when a key's text box has the focus.
+    drill->setFocusTo(&text('a'));
+    type('o');
+    EXPECT_EQ(text('a').text(), "A");
+    EXPECT_EQ(module.score, 2);
 }
 
 TEST_F(KeyboardDrill, MessagesCarryTheirTitleAndIcon) {

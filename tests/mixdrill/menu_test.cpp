@@ -186,11 +186,11 @@ TEST(Score, IsSharedByTheDrillsAndStopsAtItsLimits) {
     EXPECT_EQ(w.module.score, 1);
 
     w.module.score = 32766;
-    w.advance(100);
+    w.advance(110);
     w.nextVariants({MixWorld::variantDraw(1)});
     w.type('a');
     EXPECT_EQ(w.module.score, 32767);
-    w.advance(100);
+    w.advance(110);
     w.type('a');
     EXPECT_EQ(w.module.score, 32767) << "no wrap round to -32768";
     EXPECT_EQ(w.form("Form1").get("marks").text(), "32767");

@@ -114,7 +114,6 @@ TEST_F(UsageDrill, ARightIdiomIsApplaudedAfterAPause) {
     type("x");
     h.app.typeKey(keys::Return, 13);
     h.app.click(drill->get("Helpcommand"));
-    h.app.click(drill->get("Command5"));
     EXPECT_EQ(box(0).text(), "欲語還休");
     EXPECT_FALSE(form("Form5").isLoaded());
     EXPECT_TRUE(drill->isVisible());
@@ -137,6 +136,35 @@ TEST_F(UsageDrill, ARightIdiomIsApplaudedAfterAPause) {
     EXPECT_EQ(enabledBoxes(), (std::vector<bool>{false, true, false, false, false, false, false, false}));
     EXPECT_EQ(module.idiomIndex, 1);
     EXPECT_TRUE(h.boxes.asked.empty());
+}
+
+TEST_F(UsageDrill, EveryWayOutDuringTheApplauseFirstGivesTheIdiomItsPoints) {
+    const std::pair<const char*, std::function<void(MixWorld&, Form4&)>> ways[] = {
+        {"選擇練習 button", [](MixWorld& w, Form4& d) { w.h.app.click(d.get("Command5")); }},
+        {"選擇練習 menu by Alt+S", [](MixWorld& w, Form4&) { w.h.app.typeKey('S', 0, shiftbits::Alt); }},
+        {"close box", [](MixWorld& w, Form4& d) { w.h.app.closeByUser(d); }},
+        {"結束 menu", [](MixWorld& w, Form4& d) { w.h.app.menuClick(d, "exit"); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        MixWorld w;
+        w.start();
+        w.choose("Option7");
+        auto& d = w.h.app.form<Form4>("Form4");
+        w.h.app.dispatch([&] {
+            d.get("Text1", 0).setFocus();
+            d.get("Text1", 0).setText(idiom(0).text);
+        });
+        w.h.app.typeKey(keys::Return, 13);
+        ASSERT_TRUE(d.applauding());
+        w.takeSounds();
+        leave(w, d);
+        EXPECT_EQ(w.module.score, 4);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(w.takeMessages().empty());
+        w.advance(Form4::applauseMs);
+        EXPECT_EQ(w.module.score, 4) << "counted once";
+    }
 }
 
 TEST_F(UsageDrill, AfterTheEighthIdiomNothingIsLeftToType) {

@@ -47,6 +47,11 @@ struct InputMethod : ::testing::Test {
         e.setCommitString(text);
         QApplication::sendEvent(window, &e);
     }
+    void compose(const QString& preedit) {
+        QInputMethodEvent e(preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, preedit.size(), 1)});
+        QApplication::sendEvent(window, &e);
+    }
+    QImage look(const char* name) { return view.widgetOf(form->get(name))->grab().toImage(); }
     bool enabled() const { return window->testAttribute(Qt::WA_InputMethodEnabled) && window->inputMethodQuery(Qt::ImEnabled).toBool(); }
 
     Application app{"test", Services{}};
@@ -93,6 +98,35 @@ TEST_F(InputMethod, OnlyAnEditableTextBoxTakesText) {
     commit(QStringLiteral("中"));
     EXPECT_EQ(form->get("Text1").text(), "");
     EXPECT_EQ(form->get("Text2").text(), "");
+}
+
+TEST_F(InputMethod, TheCompositionShowsInTheFocusedBoxUntilItIsCommitted) {
+    commit(QStringLiteral("欲"));
+    const QImage before = look("Text1");
+    compose(QStringLiteral("ㄩˋ"));
+    EXPECT_EQ(window->preeditText(), QStringLiteral("ㄩˋ"));
+    EXPECT_EQ(form->get("Text1").text(), "欲") << "the model has only committed text";
+    EXPECT_TRUE(form->pressed.empty());
+    EXPECT_NE(look("Text1"), before) << "the composition is drawn in the box";
+    compose(QStringLiteral("ㄩ"));
+    EXPECT_EQ(window->preeditText(), QStringLiteral("ㄩ"));
+    // Committing ends the composition; the text is the box's.
+    QInputMethodEvent done;
+    done.setCommitString(QStringLiteral("語"));
+    QApplication::sendEvent(window, &done);
+    EXPECT_EQ(window->preeditText(), QString());
+    EXPECT_EQ(form->get("Text1").text(), "欲語");
+    // Cancelled (an empty composition): the box shows only its text again.
+    compose(QStringLiteral("ㄏ"));
+    compose(QString());
+    EXPECT_EQ(window->preeditText(), QString());
+    // A composition goes with the focus, and a box that takes no text gets none.
+    compose(QStringLiteral("ㄏ"));
+    app.dispatch([&] { form->get("Command1").setFocus(); });
+    EXPECT_EQ(window->preeditText(), QString());
+    compose(QStringLiteral("ㄏ"));
+    EXPECT_EQ(window->preeditText(), QString());
+    EXPECT_EQ(form->get("Text1").text(), "欲語");
 }
 
 }  // namespace
