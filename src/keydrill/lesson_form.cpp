@@ -331,6 +331,12 @@ void LessonForm::loadexercises() {
     auto host = app().files().resolve(path);
     RecordFile file;
     if (!host || !file.open(*host, 20)) throw std::runtime_error("無法開啟課程記錄檔 " + path + "：找不到檔案或無法讀取");
+    // Rows this lesson's records do not fill hold nothing, so no letter is taken for them; an
+    // earlier lesson's codes never stand in.
+    for (std::size_t k = 0; k < m_.exerciseList.size(); ++k) {
+        m_.exerciseList[k].clear();
+        if (k > 0) m_.lettersPerExercise[k] = 1;
+    }
     bool tooMany = false;
     while (auto record = file.get(m_.recordNumber)) {
         m_.readBuffer = *record;
@@ -364,6 +370,19 @@ void LessonForm::loadexercises() {
     if (tooMany)
         app().msgBox("課程記錄檔 " + path + " 中本課的記錄太多，只用得上前面的記錄。", MsgButtons::OK,
                      MsgIcon::Exclamation);
+    // An exercise is typed from its own row only; one whose row holds no whole record of it (none
+    // found, fewer records than exercises, one cut short) cannot be typed. The learner is told
+    // once which; typing the others and dragging go on.
+    std::string missing;
+    for (int n = data_.firstExercise; n <= lastExercise(); ++n) {
+        if (!exercise(n) || n > 13) continue;
+        const std::string& row = m_.exerciseList[static_cast<std::size_t>(n)];
+        if (row.size() == 20 && row.substr(3, 2) == twoDigits(n)) continue;
+        missing += (missing.empty() ? "" : "、") + twoDigits(n);
+    }
+    if (!missing.empty())
+        app().msgBox("課程記錄檔 " + path + " 中找不到本課練習 " + missing + " 的記錄，這些練習不能打字，請用拖放完成。",
+                     MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 // ---- keys ----

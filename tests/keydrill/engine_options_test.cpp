@@ -391,8 +391,10 @@ TEST_F(Options, TypingCompletesAtTheLastLetterAndADropAtTheLastEmptyBox) {
 
 TEST_F(Options, RecordsOutOfOrderAreIgnoredForTyping) {
     openLesson(base, {lessonRecord(base, 1), lessonRecord(base, 0), lessonRecord(base, 2)});
+    ASSERT_EQ(w->h.boxes.asked.size(), 1u);
+    EXPECT_NE(w->lastMessage().find("練習 01、02 的記錄"), std::string::npos) << w->lastMessage();
     w->type(keys(base, 1));
-    EXPECT_TRUE(w->h.boxes.asked.empty());
+    EXPECT_EQ(w->h.boxes.asked.size(), 1u);
     EXPECT_TRUE(c("b1").enabled()) << "row 1 holds exercise 02: keys for 01 are ignored";
 }
 
@@ -439,20 +441,77 @@ TEST_F(Options, UnreadableRecordFileOrPictureEndsWithAMessageNamingIt) {
     EXPECT_NE(w->h.app.fatalError().find("p5b1田o3.bmp"), std::string::npos);
 }
 
-TEST_F(Options, RowsOfAnEarlierLessonStay) {
+// A lesson after another: rows its records do not fill hold nothing, so keys for an exercise
+// without a record are ignored instead of checked against the earlier lesson's codes.
+TEST_F(Options, RowsNoRecordFillsAreClearedAndTheLearnerIsToldOnce) {
     openLesson(base);
     w->h.app.dispatch([&] { lesson->unload(); });
-    static const LessonData one = with([](LessonData& l) {
-        l.form = "One";
+    static const LessonData two = with([](LessonData& l) {
+        l.form = "Two";
         l.letterNos = {"07"};
-        l.exercises = std::span(threeExercises).first(1);
-        l.boxes = std::span(threeBoxes).first(1);
+        l.exercises = std::span(threeExercises).first(2);
+        l.boxes = std::span(threeBoxes).first(3);
     });
-    w->add(one);
-    w->writeRecords({lessonRecord(base, 0), lessonRecord(base, 1), lessonRecord(base, 2), "30701097000000000000"});
-    w->h.app.dispatch([&] { w->h.app.form("One").show(); });
-    EXPECT_EQ(w->module.exerciseList[1].substr(0, 3), "307");
-    EXPECT_EQ(w->module.exerciseList[2], lessonRecord(base, 1));
+    w->add(two);
+    w->writeRecords({lessonRecord(base, 0), lessonRecord(base, 1), lessonRecord(base, 2), "30701098000000000000"});
+    w->h.boxes.asked.clear();
+    w->h.app.dispatch([&] { w->h.app.form("Two").show(); });
+    lesson = &w->h.app.form<LessonForm>("Two");
+    EXPECT_EQ(w->module.exerciseList[1], "30701098000000000000");
+    EXPECT_EQ(w->module.exerciseList[2], "");
+    EXPECT_EQ(w->module.exerciseList[3], "") << "no row keeps an earlier lesson's record";
+    ASSERT_EQ(w->h.boxes.asked.size(), 1u);
+    EXPECT_EQ(w->lastMessage(),
+              "課程記錄檔 e:\\lxtyp\\p15bmp\\matching.dat 中找不到本課練習 02 的記錄，這些練習不能打字，請用拖放完成。");
+    // Exercise 01 is typed; keys for 02 are ignored, and its boxes still take drops.
+    w->type(keys(base, 1));
+    EXPECT_FALSE(c("b1").enabled());
+    EXPECT_EQ(w->module.currentExercise, "02");
+    w->type(keys(base, 2));
+    EXPECT_TRUE(c("b2").enabled());
+    EXPECT_EQ(w->h.boxes.asked.size(), 1u) << w->lastMessage();
+    w->drop(*lesson, "T2", "b2");
+    EXPECT_FALSE(c("b2").enabled());
+}
+
+// No record, fewer records than exercises, or the last one cut short: one message naming the file
+// and the exercises without a record; the others are typed as ever.
+TEST_F(Options, MissingRecordsAreNamedOnce) {
+    const std::string r1 = lessonRecord(base, 0), r2 = lessonRecord(base, 1), r3 = lessonRecord(base, 2);
+    struct Case {
+        std::vector<std::string> records;
+        const char* missing;  // "" for no message
+    };
+    const Case cases[] = {
+        {{}, "01、02、03"},
+        {{"30601097000000000000"}, "01、02、03"},  // another letter's record only
+        {{r1, r2}, "03"},
+        {{r1, r2, r3.substr(0, 11)}, "03"},  // the file ends inside the last record
+        {{r1, r2, r3}, ""},
+    };
+    for (const Case& tc : cases) {
+        w = std::make_unique<LessonWorld>();
+        w->add(base);
+        std::string all;
+        for (auto& r : tc.records) all += r;
+        w->h.root.write("disc/lxtyp/p15bmp/matching.dat", all);
+        lesson = &w->open(base.form, base.chooser);
+        const std::string what = std::to_string(tc.records.size()) + " records";
+        if (!*tc.missing) {
+            EXPECT_TRUE(w->h.boxes.asked.empty()) << what << ": " << w->lastMessage();
+            continue;
+        }
+        ASSERT_EQ(w->h.boxes.asked.size(), 1u) << what;
+        EXPECT_NE(w->lastMessage().find("e:\\lxtyp\\p15bmp\\matching.dat"), std::string::npos) << what;
+        EXPECT_NE(w->lastMessage().find(std::string("練習 ") + tc.missing + " 的記錄"), std::string::npos)
+            << what << ": " << w->lastMessage();
+        EXPECT_TRUE(lesson->isVisible()) << what;
+        w->type(keys(base, 1));
+        EXPECT_EQ(c("b1").enabled(), std::string(tc.missing).starts_with("01")) << what;
+        EXPECT_EQ(w->h.boxes.asked.size(), 1u) << what << ": " << w->lastMessage();
+        w->drop(*lesson, "T6", "b6");
+        EXPECT_FALSE(c("b6").enabled()) << what;
+    }
 }
 
 }  // namespace

@@ -399,8 +399,8 @@ TEST(LessonTypingG3b, WrongAndIgnoredKeys) {
     }
 }
 
-// A lesson file without some of the lesson's rows: those exercises ignore every letter key but
-// can still be filled by dragging.
+// A lesson file without some of the lesson's rows: the learner is told once which exercises have
+// none; those exercises ignore every letter key but can still be filled by dragging.
 TEST(LessonTypingG3b, AnExerciseWithoutItsRowIgnoresLettersButTakesDrops) {
     for (auto& lc : lessonsUnderTest) {
         const LessonData& d = *lc.data;
@@ -414,7 +414,9 @@ TEST(LessonTypingG3b, AnExerciseWithoutItsRowIgnoresLettersButTakesDrops) {
         w.type(twoDigits(static_cast<int>(last) + 1));
         w.type(exerciseKeys(d, last));
         const std::string what(d.form);
-        EXPECT_TRUE(w.h.boxes.asked.empty()) << what;
+        ASSERT_EQ(w.h.boxes.asked.size(), 1u) << what << ": told once, at the load";
+        EXPECT_NE(w.lastMessage().find("練習 " + twoDigits(static_cast<int>(last) + 1) + " 的記錄"), std::string::npos)
+            << what << ": " << w.lastMessage();
         for (auto box : d.exercises[last].boxes) {
             EXPECT_TRUE(l.get(box).enabled()) << what;
             w.drop(l, findBox(d, box)->source, box);

@@ -380,9 +380,9 @@ TEST_F(OneLessonG3f, XiaZuoJiaoRunsFromItsFirstWindowIntoItsSecondAndBack) {
     EXPECT_EQ(w->module.codePosition, 1);
     EXPECT_EQ(second.get("Label3", 0).caption(), "* (07)");
     EXPECT_EQ(second.get("Label3", 5).caption(), "(12)");
-    // Rows 1 to 6 keep the first window's records; the second fills rows 7 to 12.
+    // The second window fills rows 7 to 12; rows 1 to 6, none of its own, hold nothing.
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(w->module.exerciseList[i + 1], lessonRecord(lessons::form53, i));
+        EXPECT_EQ(w->module.exerciseList[i + 1], "");
         EXPECT_EQ(w->module.exerciseList[i + 7], lessonRecord(lessons::form54, i));
     }
     EXPECT_EQ(w->module.exerciseList[7].substr(0, 5), "32907");
