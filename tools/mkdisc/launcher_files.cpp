@@ -336,7 +336,6 @@ void writeLauncherFiles(const Disc& disc) {
         const std::string rel = "lxtyp/LATX" + std::to_string(frame) + ".jpg";
         if (!present(disc, rel)) jpeg(disc, rel, lx::launcher::art::logo(frame, QSize(164, 157)));
     }
-    if (!present(disc, "lxtyp/jbackgd2.jpg")) jpeg(disc, "lxtyp/jbackgd2.jpg", lx::launcher::art::draw("practice-background", QSize(640, 480)));
 
     // The presentations the slide-show pages name.
     if (!present(disc, "vedio/晶格輸入法介紹.pdf"))

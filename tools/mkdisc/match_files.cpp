@@ -1,5 +1,6 @@
 // What match reads besides the letter pictures, feedback pictures and sounds: its word list
-// once.txt, made from the levels' own typing tables, and the tiles' drag icons.
+// once.txt, made from the levels' own typing tables, the tiles' drag icons and level two's
+// restart picture.
 #include <QBuffer>
 #include <QImage>
 
@@ -9,6 +10,7 @@
 #include "common/glyphs.h"
 #include "disc.h"
 #include "match/level_data.h"
+#include "match_art.h"
 #include "view/glyph_painter.h"
 
 namespace mkdisc {
@@ -42,11 +44,12 @@ std::string record(const lx::match::LevelData& data, int word) {
     return std::string(1, data.digit) + (word == 1 ? "01" : "02") + keys;
 }
 
-std::vector<std::uint8_t> iconBytes(const QImage& image, const std::string& name) {
+// An image in a file format ("ICO", "JPG").
+std::vector<std::uint8_t> encoded(const QImage& image, const char* format, const std::string& name) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "ICO")) throw DiscError("cannot encode the icon " + name);
+    if (!image.save(&buffer, format, 90)) throw DiscError("cannot encode " + name);
     return {bytes.begin(), bytes.end()};
 }
 
@@ -61,6 +64,8 @@ void writeMatchFiles(const Disc& disc) {
         for (const auto& t : data.tiles) icons.insert(t.icon);
     }
     disc.text("lxtyp/once.txt", once);
+    // The picture level two takes when Esc restarts it, under its white page labels.
+    disc.bytes("lxtyp/jbackgd2.jpg", encoded(lx::match::art::restartBackground(QSize(640, 480)), "JPG", "jbackgd2.jpg"));
     // The drag icon: the tile's letter, dark on a clear ground (a11 is the second icon of a1).
     for (const std::string& icon : icons) {
         std::string variant = icon.substr(0, icon.find('.'));
@@ -69,7 +74,7 @@ void writeMatchFiles(const Disc& disc) {
         if (!g) throw DiscError("no letter " + variant + " for the icon " + icon);
         const QImage image = lx::renderGlyph(*g, QSize(32, 32), QColor(0, 0, 128), Qt::transparent)
                                  .convertToFormat(QImage::Format_ARGB32);
-        disc.bytes("lxtyp/" + icon, iconBytes(image, icon));
+        disc.bytes("lxtyp/" + icon, encoded(image, "ICO", icon));
     }
 }
 
