@@ -40,6 +40,9 @@ struct GuideDesign {
     std::span<const forms::Rect> frames;  // Shape1, Shape2...
     std::span<const GuideLine> lines;
     bool studySteps;  // the text box of the order of study
+    // Where the pop-up's window goes on the 800 by 600 screen: beside the buttons of the window
+    // it talks about, not over them.
+    int left, top;
 };
 
 void registerGuides(forms::Application& app, CourseModule& module);

@@ -478,6 +478,89 @@ bool FileSystem::copyFile(std::string_view fromWin, std::string_view toWin, std:
     return replaceFile(*from, *to, why);
 }
 
+namespace {
+
+std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
+
+// Copies what is left of one open file into another.
+bool copyBytes(int in, int out, std::error_code& why) {
+    bool inKernel = true;
+    std::vector<char> buffer;
+    for (;;) {
+        ssize_t n;
+        if (inKernel) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF)) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            buffer.resize(1 << 16);
+            n = ::read(in, buffer.data(), buffer.size());
+            for (ssize_t done = 0; n > 0 && done < n;) {
+                const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+                if (w < 0 && errno == EINTR) continue;
+                if (w < 0) {
+                    why = lastError();
+                    return false;
+                }
+                done += w;
+            }
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = lastError();
+            return false;
+        }
+        if (n == 0) return true;
+    }
+}
+
+}  // namespace
+
+bool writeNewFile(const fs::path& from, const fs::path& to, std::error_code& why) {
+    why.clear();
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        why = lastError();
+        return false;
+    }
+    struct stat st{};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = std::make_error_code(std::errc::no_such_file_or_directory);
+        ::close(in);
+        return false;
+    }
+    // Files taken from a disc keep their modes, readable and writable by their owner.
+    const mode_t mode = (st.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (out < 0) {
+        ::close(in);
+        // The name came meanwhile: the copy that replaces.
+        if (errno == EEXIST) return replaceFile(from, to, why);
+        why = lastError();
+        return false;
+    }
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    bool ok = copyBytes(in, out, why);
+    if (ok && (mode & mask) != 0 && ::fchmod(out, mode) != 0) {
+        why = lastError();
+        ok = false;
+    }
+    ::close(in);
+    if (::close(out) != 0 && ok) {
+        why = lastError();
+        ok = false;
+    }
+    // Nothing half-written stays under the name.
+    if (!ok) ::unlink(to.c_str());
+    return ok;
+}
+
 bool replaceFile(const fs::path& from, const fs::path& to, std::error_code& why) {
     // Files taken from a disc keep their read-only modes: the rename replaces such a copy too.
     std::string tmpl = (to.parent_path() / (std::string(copyTempPrefix) + "XXXXXX")).string();
@@ -539,13 +622,32 @@ bool FileSystem::copyInto(std::string_view fromWin, WriteFolder& folder, const s
         why = std::make_error_code(std::errc::no_such_file_or_directory);
         return false;
     }
-    if (fs::is_directory(folder.host / stored, ec)) {
+    return copyHostInto(*from, folder, name, why);
+}
+
+bool FileSystem::copyHostInto(const fs::path& fromHost, WriteFolder& folder, const std::string& name, std::error_code& why) {
+    why.clear();
+    auto key = foldedName(name);
+    auto known = folder.names.find(key);
+    if (known == folder.names.end()) {
+        // A name the folder does not hold yet.
+        if (!writeNewFile(fromHost, folder.host / name, why)) return false;
+        folder.names.emplace(key, name);
+        return true;
+    }
+    std::error_code ec;
+    const fs::path target = folder.host / known->second;
+    const auto st = fs::symlink_status(target, ec);
+    // A link in the folder is replaced itself, and only when it stays on the drive.
+    if (fs::is_symlink(st) && !resolveForWrite(folder.winPath + "\\" + name)) {
+        why = std::make_error_code(std::errc::operation_not_permitted);
+        return false;
+    }
+    if (fs::is_directory(st)) {
         why = std::make_error_code(std::errc::is_a_directory);
         return false;
     }
-    if (!replaceFile(*from, folder.host / stored, why)) return false;
-    folder.names.emplace(key, stored);
-    return true;
+    return replaceFile(fromHost, target, why);
 }
 
 bool FileSystem::driveReady(char letter) const {

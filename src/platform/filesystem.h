@@ -75,6 +75,8 @@ public:
     std::optional<WriteFolder> openWriteFolder(std::string_view winFolder) const;
     // Copies a file into the folder under `name` (replacing a file of that name in any case).
     bool copyInto(std::string_view fromWin, WriteFolder& folder, const std::string& name, std::error_code& why);
+    // The same from a host file that the caller has found on a drive (a plain file, no link).
+    bool copyHostInto(const std::filesystem::path& fromHost, WriteFolder& folder, const std::string& name, std::error_code& why);
 
     // A drive is ready when it is mapped and its folder can be read (a drive without its medium
     // is not).
@@ -121,6 +123,10 @@ inline constexpr std::string_view copyTempPrefix = ".lxcopy-";
 // Copies a host file over another through a temporary file beside it and a rename: a read-only
 // target is replaced too, and no half-written target is ever left.
 bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& why);
+
+// Copies a host file to a name that does not exist yet, written in place as a plain copy does;
+// a failed copy removes what it wrote. Falls back to replaceFile when the name exists meanwhile.
+bool writeNewFile(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& why);
 
 // A file of fixed-length records, read only (Get #n by record number from 1).
 class RecordFile {

@@ -1,7 +1,10 @@
 #include "platform/folder_copy.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace lx {
 
@@ -50,7 +53,14 @@ struct Step {
     std::string from, to;
     std::string name;
     std::string into;  // the folder `to` lies in
+    std::filesystem::path fromHost;  // where `from` is likely found, when its folder was
 };
+
+// The host path that an entry of a listed folder most likely has: its folder's, found once, and
+// the name as listed (a name stored otherwise is looked up the careful way).
+std::filesystem::path likelyHost(const std::optional<std::filesystem::path>& folderHost, const std::string& name) {
+    return folderHost ? *folderHost / name : std::filesystem::path();
+}
 
 // Lists what a folder holds, depth first, folders before their contents.
 bool plan(const FileSystem& files, const std::string& from, const std::string& to, std::vector<Step>& steps, std::string& failed) {
@@ -59,13 +69,20 @@ bool plan(const FileSystem& files, const std::string& from, const std::string& t
         failed = from;
         return false;
     }
+    const auto host = files.resolve(from);
     std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
     for (auto& e : *entries) {
-        Step s{e.isDirectory, joined(from, e.name), joined(to, e.name), e.name, to};
+        Step s{e.isDirectory, joined(from, e.name), joined(to, e.name), e.name, to, likelyHost(host, e.name)};
         steps.push_back(s);
         if (e.isDirectory && !plan(files, s.from, s.to, steps, failed)) return false;
     }
     return true;
+}
+
+// A plain file (no link) at the host path: then it is the entry, and it lies on its drive.
+bool plainFile(const std::filesystem::path& host) {
+    struct stat st{};
+    return !host.empty() && ::lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // Makes a folder unless it exists; its parents must exist.
@@ -136,11 +153,12 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
     std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
     std::vector<Step> steps;
     bool matched = false;
+    const auto folderHost = files.resolve(folder);
     for (auto& e : *entries) {
         if (!matchesPattern(e.name, pattern)) continue;
         matched = true;
         if (std::any_of(holdBack.begin(), holdBack.end(), [&](const std::string& h) { return sameName(h, e.name); })) continue;
-        Step s{e.isDirectory, joined(folder, e.name), joined(dest, e.name), e.name, dest};
+        Step s{e.isDirectory, joined(folder, e.name), joined(dest, e.name), e.name, dest, likelyHost(folderHost, e.name)};
         steps.push_back(s);
         std::string failed;
         if (e.isDirectory && !plan(files, s.from, s.to, steps, failed))
@@ -177,7 +195,9 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
             }
             at = folders.emplace(s.into, std::move(*opened)).first;
         }
-        if (!files.copyInto(s.from, at->second, s.name, why)) {
+        const bool copied = plainFile(s.fromHost) ? files.copyHostInto(s.fromHost, at->second, s.name, why)
+                                                   : files.copyInto(s.from, at->second, s.name, why);
+        if (!copied) {
             progress.end();
             return fail(files.resolve(s.from) ? s.to : s.from, why);
         }

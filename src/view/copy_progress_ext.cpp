@@ -54,17 +54,25 @@ void QtCopyProgress::begin(std::size_t total, const std::string& from, const std
 
 bool QtCopyProgress::advance(std::size_t done, const std::string& name) {
     if (!dialog_) return true;
-    bar_->setValue(static_cast<int>(done));
-    file_->setText(QString::fromStdString(name));
-    breathe(true);
+    // The window shows the file of the moment it is drawn, not every file.
+    if (breathing()) {
+        bar_->setValue(static_cast<int>(done));
+        file_->setText(QString::fromStdString(name));
+        breathe(true);
+    }
     return !cancelled_;
 }
 
-void QtCopyProgress::keepDrawing() { breathe(false); }
+void QtCopyProgress::keepDrawing() {
+    if (breathing()) breathe(false);
+}
+
+bool QtCopyProgress::breathing() const {
+    constexpr qint64 everyMs = 15;
+    return !sinceBreath_.isValid() || sinceBreath_.elapsed() >= everyMs;
+}
 
 void QtCopyProgress::breathe(bool input) {
-    constexpr qint64 everyMs = 15;
-    if (sinceBreath_.isValid() && sinceBreath_.elapsed() < everyMs) return;
     QCoreApplication::processEvents(input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     sinceBreath_.start();
 }

@@ -21,8 +21,9 @@ public:
     void keepDrawing() override;
 
 private:
-    // Lets the windows paint at most every few milliseconds; with `input`, the copy's window
-    // takes its clicks too.
+    // The windows paint every few milliseconds: whether it is time, and the painting; with
+    // `input`, the copy's window takes its clicks too.
+    bool breathing() const;
     void breathe(bool input);
 
     int scale_;

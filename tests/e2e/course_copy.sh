@@ -11,12 +11,12 @@ rm "$disc/lxtyp/k2.bmp"
 # Enough pictures in the first folder copy that it takes a while.
 python3 - "$disc/lxtyp/add/bulk" <<'PY'
 import os, sys
-for d in range(60):
+for d in range(80):
     folder = os.path.join(sys.argv[1], "d%02d" % d)
     os.makedirs(folder)
-    for k in range(500):
+    for k in range(1000):
         with open(os.path.join(folder, "p%03d.bmp" % k), "wb") as f:
-            f.write(b"x" * 2048)
+            f.write(b"x" * 512)
 PY
 mkdir -p "$c/WINDOWS/SYSTEM"
 touch "$c/WINDOWS/SYSTEM/ltix.ime"
@@ -51,15 +51,16 @@ answer Return
 wait_for CopyProgress
 geometry_of CopyProgress
 import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" "$work/copy1.png"
-sleep 0.3
 import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" "$work/copy2.png"
 [ "$(compare -metric AE "$work/copy1.png" "$work/copy2.png" null: 2>&1 || true)" != "0" ] ||
   fail "the copy window did not repaint during the copy"
 
 # The learner closes the copy window and then the progress window; the copy goes on and the menu
 # comes all the same.
+id="$(window_of CopyProgress)"
+[ -n "$id" ] || fail "the copy ended before its window could be closed"
 close_window CopyProgress
-wait_gone CopyProgress
+for i in $(seq 1 50); do [ -n "$(window_of CopyProgress)" ] || break; sleep 0.05; done
 [ -n "$(window_of Form1)" ] || fail "the copy ended before the progress window could be closed"
 close_window Form1
 wait_gone Form1
@@ -73,7 +74,7 @@ for f in lxtyp/a.bmp lxtyp/mixdrill.exe lxtyp/vedio/wave/晶格.wav lxtyp/LATX1.
   [ -f "$c/$f" ] || fail "the copy to the hard disk has no $f"
 done
 [ -f "$c/lxtyp/add/Gp101.bmp" ] || fail "no second mark"
-[ -f "$c/lxtyp/add/bulk/d59/p499.bmp" ] || fail "the first folder copy was not finished"
+[ -f "$c/lxtyp/add/bulk/d79/p999.bmp" ] || fail "the first folder copy was not finished"
 [ -z "$(window_of MessageBox)" ] || fail "more than one message at the end"
 pkill -f "$LX_BIN_DIR/course" || true
 for i in $(seq 1 50); do course_running || break; sleep 0.1; done

@@ -519,6 +519,31 @@ TEST_F(Course, PagesAreDesignedAsTheirTables) {
     EXPECT_EQ(menu().get("Image2").picture()->widthTwips(), 573 * 15);
 }
 
+TEST_F(Course, GuidePopupsStandBesideTheButtonsTheyTalkAbout) {
+    start();
+    struct Case {
+        const char* guide;
+        const char* owner;
+        int slack;  // twips a pop-up too wide for the room between the buttons may reach over them
+    };
+    // The practice page leaves 6345 twips between its column of buttons and 完成: its pop-up,
+    // 6390 wide, touches both by a pixel and a half.
+    const Case cases[] = {{"opinfrm", "晶格介紹", 0}, {"IntroInfrm", "輸入法介紹", 0}, {"CrsInfrm", "學習課程", 0}, {"infrm", "晶格練習", 30}};
+    constexpr int titleBar = 375;  // a window manager's title bar above the client area
+    for (const Case& k : cases) {
+        Form& guide = form(k.guide);
+        guide.load();
+        EXPECT_EQ(guide.startPosition(), StartPosition::Manual) << k.guide;
+        const int l = guide.left() + k.slack, t = guide.top() + k.slack;
+        const int r = guide.left() + guide.clientWidth() - k.slack, b = guide.top() + titleBar + guide.clientHeight() - k.slack;
+        for (const auto& c : form(k.owner).controls()) {
+            if (c->kind() != ControlKind::CommandButton) continue;
+            const bool apart = c->left() + c->width() <= l || c->left() >= r || c->top() + c->height() <= t || c->top() >= b;
+            EXPECT_TRUE(apart) << k.guide << " covers " << c->name() << " of " << k.owner;
+        }
+    }
+}
+
 TEST_F(Course, GuidePopupsHideOnTheirClickableControlsOnly) {
     start();
     press("晶格介紹", "Command4");
