@@ -30,14 +30,9 @@ LevelForm::LevelForm(Application& app, std::string name, Module& module, const L
 
 std::string LevelForm::dataPath(std::string_view file) const { return m_.discRoot + "lxtyp\\" + std::string(file); }
 
-// A picture that cannot be loaded leaves its control empty; the level stays playable.
-Picture LevelForm::pictureOrEmpty(const std::string& winPath) {
-    try {
-        return app().loadPicture(winPath);
-    } catch (const PictureError&) {
-        return nullptr;
-    }
-}
+// A picture that cannot be loaded leaves its control empty and is told once; the level stays
+// playable.
+Picture LevelForm::pictureOrEmpty(const std::string& winPath) { return pictureOrNotice(app(), m_.notices, winPath); }
 
 void LevelForm::play(std::string_view file) { PlaySound(app(), dataPath(file)); }
 

@@ -4,6 +4,25 @@
 
 namespace lx::match {
 
+namespace {
+
+// A record the typing can use: its key fields are blank or hold the code of a digit key, and at
+// least one holds one.
+bool usableRecord(std::string_view r) {
+    bool anyKey = false;
+    for (std::size_t at = 3; at + 2 <= r.size() && at < onceRecordLength; at += 2) {
+        const std::string_view f = r.substr(at, 2);
+        if (f == "  ") continue;
+        if (f[0] < '0' || f[0] > '9' || f[1] < '0' || f[1] > '9') return false;
+        const int code = (f[0] - '0') * 10 + (f[1] - '0');
+        if (code < '0' || code > '9') return false;
+        anyKey = true;
+    }
+    return anyKey;
+}
+
+}  // namespace
+
 int numberOf(std::string_view field) {
     std::size_t i = 0;
     while (i < field.size() && field[i] == ' ') ++i;
@@ -27,6 +46,7 @@ void loadwords(forms::Application& app, Module& m, char digit) {
     RecordFile file;
     if (!host || !file.open(*host, onceRecordLength))
         throw std::runtime_error("無法開啟字表 " + path + "：找不到檔案或無法讀取");
+    bool usable[2] = {false, false};  // words "01" and "02"
     // A record cut short at the end of the file is not a record; the reading stops there.
     while (auto record = file.get(m.recordNumber)) {
         m.readBuffer = *record;
@@ -42,12 +62,17 @@ void loadwords(forms::Application& app, Module& m, char digit) {
             m.wordList[static_cast<std::size_t>(m.wordCount)] = row;
             m.letterCount = 5;  // each key field counts, whatever it holds
             m.lettersPerWord[static_cast<std::size_t>(m.wordCount)] = m.letterCount;
+            if (usableRecord(r)) usable[r[2] == '1' ? 0 : 1] = true;
         }
         if (m.recordNumber == 32767) break;  // the 16-bit record counter ends the reading
         ++m.recordNumber;
     }
     file.close();
     m.currentWord = "01";
+    if (!usable[0] || !usable[1])
+        m.notices.tellOnce(app, path + "#" + digit,
+                           "字表 " + path + " 沒有第 " + std::string(1, digit) +
+                               " 關可用的完整紀錄：這一關不能用數字鍵拼字，拖曳字母照常進行。");
 }
 
 }  // namespace lx::match

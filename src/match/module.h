@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/data_notices.h"
 #include "forms/application.h"
 
 namespace lx::match {
@@ -25,6 +26,7 @@ struct Module {
     std::int16_t letterCount = 0;
     std::string currentWord = "00";  // "01", "02", or "00" once typing is closed
     std::int16_t codePosition = 1;
+    DataNotices notices;  // the files of the disc the learner was told about
 };
 
 // The number at the start of a field, as the toolkit's Val reads it: leading blanks skipped, a
@@ -32,7 +34,9 @@ struct Module {
 int numberOf(std::string_view field);
 
 // Reads the records of level `digit` from discRoot & "lxtyp\once.txt" into the module (see
-// Module). A missing word list is an error that names the file.
+// Module). A missing word list is an error that names the file. A word list that holds no usable
+// record of both words of the level (empty, cut, garbage, a folder of that name) is told to the
+// learner once per level and run; the reading then goes on as for any list.
 void loadwords(forms::Application& app, Module& m, char digit);
 
 // What every level window's Form_Initialize does to the word-list state.

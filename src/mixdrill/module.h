@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "common/data_notices.h"
+
 namespace lx::mixdrill {
 
 struct Module1 {
@@ -12,6 +14,7 @@ struct Module1 {
     std::string discDrive;   // made the current directory before keydrill starts
     std::int16_t idiomIndex = 0;   // the idiom the usage drill asks for, 0 to 7
     std::int16_t lookupIndex = 0;  // the character picked in the code lookup, 1 to 32
+    DataNotices notices;           // the files of the disc the learner was told about
 };
 
 // The 16-bit counters stop at their limits rather than wrap round to the other end.

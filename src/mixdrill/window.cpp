@@ -32,11 +32,7 @@ std::string MixdrillForm::dataPath(std::string_view file) const {
 void MixdrillForm::playData(std::string_view file) { PlaySound(app(), dataPath(file)); }
 
 Picture MixdrillForm::pictureOrEmpty(const std::string& winPath) {
-    try {
-        return app().loadPicture(winPath);
-    } catch (const PictureError&) {
-        return nullptr;
-    }
+    return pictureOrNotice(app(), module_.notices, winPath);
 }
 
 Font font(double size, bool bold, const char* name) {

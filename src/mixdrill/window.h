@@ -29,7 +29,8 @@ protected:
     // discRoot & "lxtyp\" & file.
     std::string dataPath(std::string_view file) const;
     void playData(std::string_view file);
-    // A picture of the disc; one that cannot be loaded gives the empty picture, and the drill goes on.
+    // A picture of the disc; one that cannot be loaded gives the empty picture, the learner is told
+    // once per run which file it was, and the drill goes on.
     forms::Picture pictureOrEmpty(const std::string& winPath);
 
     Module1& module_;

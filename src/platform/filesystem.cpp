@@ -763,7 +763,8 @@ std::optional<std::string> RecordFile::get(long k) {
 std::size_t RecordFile::recordCount() const {
     if (!file_) return 0;
     struct stat st{};
-    if (::fstat(::fileno(file_), &st) != 0 || st.st_size < 0) return 0;
+    // A folder of the file's name opens, but holds no records.
+    if (::fstat(::fileno(file_), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return 0;
     return static_cast<std::size_t>(st.st_size) / recordLength_;
 }
 

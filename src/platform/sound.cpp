@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <fstream>
 #include <string_view>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace lx {
@@ -65,6 +67,9 @@ bool chunksFitFile(const std::string& hostPath) {
     return true;
 }
 
+// No sound of the course is near this long; a larger file is not read at all.
+constexpr std::uintmax_t largestWav = 64u << 20;
+
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     ~SdlSoundPlayer() override {
@@ -77,45 +82,14 @@ public:
 
     void play(const std::string& hostPath) override {
         if (!open()) return;
-        if (!chunksFitFile(hostPath)) {
+        auto samples = decodeWav(hostPath, deviceSpec_.channels, deviceSpec_.freq);
+        if (!samples || deviceSpec_.format != AUDIO_S16SYS) {
             stop();
             return;
-        }
-        SDL_AudioSpec spec;
-        Uint8* data = nullptr;
-        Uint32 length = 0;
-        if (!SDL_LoadWAV(hostPath.c_str(), &spec, &data, &length)) {
-            stop();
-            return;
-        }
-        std::vector<Uint8> converted;
-        SDL_AudioCVT cvt;
-        int build = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, deviceSpec_.format,
-                                      deviceSpec_.channels, deviceSpec_.freq);
-        if (build < 0) {
-            SDL_FreeWAV(data);
-            stop();
-            return;
-        }
-        const Uint8* samples = data;
-        Uint32 sampleBytes = length;
-        if (build > 0) {
-            converted.assign(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult), 0);
-            std::copy(data, data + length, converted.begin());
-            cvt.buf = converted.data();
-            cvt.len = static_cast<int>(length);
-            if (SDL_ConvertAudio(&cvt) != 0) {
-                SDL_FreeWAV(data);
-                stop();
-                return;
-            }
-            samples = converted.data();
-            sampleBytes = static_cast<Uint32>(cvt.len_cvt);
         }
         SDL_ClearQueuedAudio(device_);
-        SDL_QueueAudio(device_, samples, sampleBytes);
+        SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * sizeof(std::int16_t)));
         SDL_PauseAudioDevice(device_, 0);
-        SDL_FreeWAV(data);
     }
 
     void stop() override {
@@ -160,6 +134,36 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::vector<std::int16_t>> decodeWav(const std::string& hostPath, int channels, int rate) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(hostPath, ec)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(hostPath, ec);
+    if (ec || size > largestWav || channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return std::nullopt;
+    if (!chunksFitFile(hostPath)) return std::nullopt;
+    // A data chunk that runs past the end of the file is an error, not a sound cut short.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(hostPath.c_str(), &spec, &data, &length)) return std::nullopt;
+    std::unique_ptr<Uint8, void (*)(Uint8*)> owned(data, SDL_FreeWAV);
+    SDL_AudioCVT cvt;
+    const int build = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                        static_cast<Uint8>(channels), rate);
+    if (build < 0 || length == 0) return std::nullopt;
+    std::vector<Uint8> bytes(data, data + length);
+    if (build > 0) {
+        bytes.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+        cvt.buf = bytes.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+        bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
+    }
+    std::vector<std::int16_t> out(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(std::int16_t));
+    return out;
+}
 
 std::unique_ptr<SoundPlayer> makeSdlSoundPlayer() { return std::make_unique<SdlSoundPlayer>(); }
 

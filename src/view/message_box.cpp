@@ -1,6 +1,7 @@
 #include "view/message_box.h"
 
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -39,7 +40,11 @@ public:
     MessageText(const QString& text, const QFont& font, int maxWidth, int scale, QWidget* parent)
         : QWidget(parent), text_(text), font_(font), scale_(scale) {
         const QSizeF sz = textBlockSize(text, font, maxWidth, scale);
-        setFixedSize(static_cast<int>(std::ceil(sz.width())) + 1, static_cast<int>(std::ceil(sz.height())));
+        // Some fonts draw the underscore below their descent (paths like e:\lxtyp\my_pic.bmp):
+        // room for it under the last line.
+        const QFontMetricsF fm(font);
+        const qreal below = std::max<qreal>(0, fm.boundingRect(QStringLiteral("_")).bottom() - fm.descent());
+        setFixedSize(static_cast<int>(std::ceil(sz.width())) + 1, static_cast<int>(std::ceil(sz.height() + below)) + 1);
         setObjectName(QStringLiteral("messageText"));
     }
 

@@ -1,7 +1,10 @@
 #include "view/pictures.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
+
+#include <fstream>
 
 #include "view/wmf_player.h"
 
@@ -9,7 +12,33 @@ namespace lx::view {
 
 namespace {
 
-std::string describe(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+// The reasons a picture cannot be loaded, as the learner reads them after the file's name.
+constexpr const char* cannotRead = "無法讀取檔案";
+constexpr const char* notAPicture = "不是能顯示的圖片格式";
+constexpr const char* damaged = "圖片檔不完整或已損壞";
+
+// Larger files are no pictures of the course; reading them whole would only cost memory.
+constexpr std::uintmax_t largestPicture = 64u << 20;
+
+[[noreturn]] void fail(const char* reason) { throw forms::PictureError(reason); }
+
+// The whole file, read through the host path's own bytes: names stored as Big5 on a disc are no
+// valid UTF-8 and must never be decoded again on the way.
+QByteArray readWholeFile(const std::filesystem::path& hostPath) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(hostPath, ec)) fail(cannotRead);
+    const std::uintmax_t size = std::filesystem::file_size(hostPath, ec);
+    if (ec || size > largestPicture) fail(cannotRead);
+    std::ifstream in(hostPath, std::ios::binary);
+    if (!in) fail(cannotRead);
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (in.gcount() != static_cast<std::streamsize>(size)) fail(cannotRead);
+    return bytes;
+}
+
+std::uint32_t le32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+std::uint16_t le16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 
 // Placeable and plain Windows metafiles, by their first bytes.
 bool isMetafile(const QByteArray& head) {
@@ -20,13 +49,99 @@ bool isMetafile(const QByteArray& head) {
     return placeable || plain;
 }
 
-// Metafiles are played by the suite's own WMF player into an image the size the header gives.
-forms::DecodedPicture decodeMetafile(QFile& file, const std::filesystem::path& hostPath) {
-    try {
-        return decodedFromImage(playMetafile(file.readAll()));
-    } catch (const forms::PictureError& e) {
-        throw forms::PictureError("cannot load picture " + describe(hostPath) + ": " + e.what());
+// Whether a run-length encoded pixel stream starting at `at` ends with its end-of-bitmap mark (or
+// has finished every row) inside the data: a cut stream would leave rows the reader never wrote.
+bool runLengthComplete(const QByteArray& data, qsizetype at, int bitsPerPixel, std::uint32_t rows) {
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[i]); };
+    std::uint32_t row = 0;
+    while (at + 1 < data.size()) {
+        const unsigned count = byte(at), code = byte(at + 1);
+        at += 2;
+        if (count != 0) continue;  // a run of one value
+        if (code == 0) {           // end of line
+            if (++row >= rows) return true;
+        } else if (code == 1) {  // end of bitmap
+            return true;
+        } else if (code == 2) {  // move right and up
+            if (at + 2 > data.size()) return false;
+            row += byte(at + 1);
+            at += 2;
+        } else {  // literal pixels, padded to a 16-bit boundary
+            const qsizetype bytes = bitsPerPixel == 8 ? code : (code + 1) / 2;
+            at += bytes + (bytes & 1);
+        }
     }
+    return false;
+}
+
+// A Windows bitmap (file header first, or the bare device-independent bitmap an icon holds) whose
+// pixel data ends before its header says it does is damaged: Qt's reader gives such a picture
+// with rows of memory that nothing wrote.
+bool bitmapComplete(const QByteArray& data, qsizetype dibAt, qsizetype pixelsAt, bool inIcon) {
+    if (dibAt + 16 > data.size()) return false;
+    const std::uint32_t headerSize = le32(data, dibAt);
+    std::int64_t width = 0, height = 0;
+    int bits = 0;
+    std::uint32_t compression = 0, paletteSize = 0;
+    if (headerSize == 12) {  // the OS/2 core header
+        width = le16(data, dibAt + 4);
+        height = static_cast<std::int16_t>(le16(data, dibAt + 6));
+        bits = le16(data, dibAt + 10);
+    } else {
+        if (headerSize < 40 || dibAt + 40 > data.size()) return false;
+        width = static_cast<std::int32_t>(le32(data, dibAt + 4));
+        height = static_cast<std::int32_t>(le32(data, dibAt + 8));
+        bits = le16(data, dibAt + 14);
+        compression = le32(data, dibAt + 16);
+        paletteSize = le32(data, dibAt + 32);
+    }
+    if (inIcon) height /= 2;  // an icon's height counts its mask too
+    if (width <= 0 || height == 0) return false;
+    const std::int64_t rows = height < 0 ? -height : height;
+    if (pixelsAt < 0) {  // in an icon the pixels follow the header and the palette
+        std::int64_t colours = bits <= 8 ? (paletteSize ? paletteSize : (std::int64_t{1} << bits)) : 0;
+        const std::int64_t entry = headerSize == 12 ? 3 : 4;
+        std::int64_t masks = compression == 3 && headerSize == 40 ? 12 : 0;
+        pixelsAt = dibAt + headerSize + masks + colours * entry;
+    }
+    if (pixelsAt > data.size()) return false;
+    if (compression == 1 || compression == 2)
+        return runLengthComplete(data, pixelsAt, compression == 1 ? 8 : 4, static_cast<std::uint32_t>(rows));
+    if (compression != 0 && compression != 3) return true;  // embedded JPEG or PNG: their own reader judges
+    const std::int64_t stride = ((width * bits + 31) / 32) * 4;
+    std::int64_t need = pixelsAt + stride * rows;
+    if (inIcon) need += ((width + 31) / 32) * 4 * rows;  // the mask
+    return need <= data.size();
+}
+
+bool iconEntriesComplete(const QByteArray& data) {
+    if (data.size() < 6) return false;
+    const int count = le16(data, 4);
+    if (6 + 16 * qsizetype{count} > data.size()) return false;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = 6 + 16 * qsizetype{i};
+        const std::int64_t size = le32(data, entry + 8), at = le32(data, entry + 12);
+        if (at + size > data.size() || at + 8 > data.size()) return false;
+        const bool png = data.mid(at, 4) == QByteArray("\x89PNG", 4);
+        if (!png && !bitmapComplete(data, at, -1, true)) return false;
+    }
+    return true;
+}
+
+// Checks what Qt's readers would hand back half-filled: cut bitmaps and icons, and JPEG data
+// without its end mark (the JPEG reader fills the missing rows in grey and calls it a picture).
+void checkComplete(const QByteArray& data, const QByteArray& format) {
+    bool complete = true;
+    if (format == "bmp" || format == "dib")
+        complete = data.size() >= 14 && bitmapComplete(data, 14, le32(data, 10), false);
+    else if (format == "ico" || format == "cur")
+        complete = iconEntriesComplete(data);
+    else if (format == "jpeg" || format == "jpg") {
+        QByteArray tail = data.right(32);
+        while (!tail.isEmpty() && (tail.back() == '\0' || tail.back() == '\x1A')) tail.chop(1);  // padding
+        complete = tail.endsWith(QByteArray("\xFF\xD9", 2));
+    }
+    if (!complete) fail(damaged);
 }
 
 // An icon file holds several sizes; a picture shows the standard 32 by 32 one, as the toolkit did.
@@ -54,16 +169,24 @@ forms::DecodedPicture decodedFromImage(QImage image) {
 }
 
 forms::DecodedPicture QtPictureDecoder::decode(const std::filesystem::path& hostPath) {
-    QFile file(QString::fromStdString(hostPath.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        throw forms::PictureError("cannot load picture " + describe(hostPath) + ": " + file.errorString().toStdString());
-    if (isMetafile(file.peek(4))) return decodeMetafile(file, hostPath);
-
-    QImageReader reader(&file);
+    QByteArray data = readWholeFile(hostPath);
+    // Metafiles are played by the suite's own WMF player into an image the size the header gives.
+    if (isMetafile(data)) {
+        try {
+            return decodedFromImage(playMetafile(data));
+        } catch (const forms::PictureError&) {
+            fail(damaged);
+        }
+    }
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) fail(data.isEmpty() ? damaged : notAPicture);
+    checkComplete(data, format);
     QImage image = readBestImage(reader);
-    if (image.isNull())
-        throw forms::PictureError("cannot load picture " + describe(hostPath) + ": " + reader.errorString().toStdString());
+    if (image.isNull()) fail(damaged);
     return decodedFromImage(std::move(image));
 }
 

@@ -25,6 +25,7 @@ constexpr Drill form3{"Option2", "Form3"}, form3a{"Option3", "Form3a"}, form3b{"
 struct FingerWorld : MixWorld {
     FingerWorld() {
         for (const char* f : {"mat.wav", "tada.wav"}) h.root.write(std::string("disc/lxtyp/") + f);
+        writeAddPictures();
         start();
     }
     FingeringDrill& open(const Drill& d) {

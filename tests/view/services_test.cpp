@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
+
 #include "platform/big5.h"
 #include "view/message_box.h"
 #include "view/pictures.h"
@@ -114,26 +116,79 @@ TEST_F(PictureDecoderTest, ReadsRunLengthEncodedBitmaps) {
     EXPECT_EQ(img.pixel(0, 1), qRgb(255, 0, 0));
 }
 
-TEST_F(PictureDecoderTest, FailuresNameTheFile) {
+// A 24-bit bitmap of the size, every pixel the colour.
+QByteArray bitmapBytes(int w, int h, QColor colour, const char* format = "BMP") {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(img.save(&buf, format));
+    return bytes;
+}
+
+// 8 by 8 pixels, 8 bits with run-length encoding: every row one run of palette colour 1 (red).
+QByteArray runLengthBitmap() {
+    QByteArray b("BM", 2);
+    auto put32 = [&](quint32 v) { b.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](quint16 v) { b.append(reinterpret_cast<const char*>(&v), 2); };
+    const QByteArray pixels = QByteArray("\x08\x01\x00\x00", 4).repeated(7) + QByteArray("\x08\x01\x00\x01", 4);
+    put32(14 + 40 + 8 + static_cast<quint32>(pixels.size())), put32(0), put32(14 + 40 + 8);
+    put32(40), put32(8), put32(8), put16(1), put16(8), put32(1), put32(static_cast<quint32>(pixels.size()));
+    put32(2835), put32(2835), put32(2), put32(0);
+    b.append(QByteArray("\0\0\0\0\0\0\xFF\0", 8));
+    return b + pixels;
+}
+
+TEST_F(PictureDecoderTest, PicturesCutShortOrBrokenAreNotLoaded) {
+    const QByteArray bmp = bitmapBytes(40, 30, Qt::green), rle = runLengthBitmap();
+    const QByteArray jpg = bitmapBytes(40, 30, Qt::blue, "JPEG");
+    QImage iconImage(32, 32, QImage::Format_ARGB32);
+    iconImage.fill(Qt::red);
+    const QByteArray ico = iconFile({iconImage});
+    // The whole files load; every cut of them is refused.
+    for (const auto& [name, bytes] : {std::pair{"whole.bmp", bmp}, {"whole.rle", rle}, {"whole.jpg", jpg}, {"whole.ico", ico}})
+        EXPECT_NO_THROW(decoder_.decode(write(name, bytes))) << name;
     const struct {
         const char* name;
         QByteArray bytes;
-        bool create;
     } cases[] = {
-        {"missing.bmp", {}, false},
-        {"broken.bmp", QByteArray("BM this is no bitmap"), true},
-        {"empty.jpg", QByteArray(), true},
-        {"drawing.wmf", QByteArray("\xD7\xCD\xC6\x9A\0\0\0\0", 8), true},
+        {"cut-in-pixels.bmp", bmp.left(bmp.size() - 100)},
+        {"cut-by-a-byte.bmp", bmp.left(bmp.size() - 1)},
+        {"cut-in-palette.bmp", rle.left(58)},
+        {"cut-in-runs.bmp", rle.left(rle.size() - 9)},
+        {"runs-without-end.bmp", rle.left(rle.size() - 2)},
+        {"cut-header.bmp", bmp.left(20)},
+        {"cut.jpg", jpg.left(jpg.size() * 2 / 3)},
+        {"cut.ico", ico.left(ico.size() - 200)},
+        {"empty.jpg", QByteArray()},
+        {"text.bmp", QByteArray("BM this is no bitmap")},
+        {"no-picture.bmp", QByteArray("hello, world\n")},
+        {"drawing.wmf", QByteArray("\xD7\xCD\xC6\x9A\0\0\0\0", 8)},
     };
     for (const auto& c : cases) {
-        const std::filesystem::path p = c.create ? write(c.name, c.bytes) : std::filesystem::path(dir_.filePath(c.name).toStdString());
         try {
-            decoder_.decode(p);
+            decoder_.decode(write(c.name, c.bytes));
             ADD_FAILURE() << c.name << " decoded";
         } catch (const forms::PictureError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+            // The reason alone, for the learner: the program names the file as the disc names it.
+            const std::string why = e.what();
+            EXPECT_EQ(why.find(dir_.path().toStdString()), std::string::npos) << why;
+            EXPECT_TRUE(std::none_of(why.begin(), why.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
+                << c.name << ": " << why;
         }
     }
+    EXPECT_THROW(decoder_.decode(dir_.filePath(QStringLiteral("missing.bmp")).toStdString()), forms::PictureError);
+    EXPECT_THROW(decoder_.decode(dir_.path().toStdString()), forms::PictureError);  // a folder
+}
+
+TEST_F(PictureDecoderTest, NamesStoredAsBig5AreOpenedByTheirBytes) {
+    const std::string name = utf8ToBig5("p5x1氏.bmp");
+    ASSERT_NE(name, "p5x1氏.bmp");
+    const std::filesystem::path p = std::filesystem::path(dir_.path().toStdString()) / name;
+    const QByteArray bytes = bitmapBytes(7, 5, Qt::red);
+    std::ofstream(p, std::ios::binary).write(bytes.constData(), bytes.size());
+    EXPECT_EQ(decoder_.decode(p).widthPx, 7);
 }
 
 // Runs one box and answers it from inside its modal loop.
@@ -215,6 +270,24 @@ TEST(MessageBoxes, LettersInTheTextAreDrawn) {
     ASSERT_FALSE(withLetter.isNull());
     EXPECT_EQ(withLetter.size(), withOther.size());
     EXPECT_NE(withLetter, withOther);  // two letters, two shapes: not the same empty box
+}
+
+TEST(MessageBoxes, UnderscoresAndAmpersandsOfAPathAreDrawn) {
+    // The last line of the box holds the path: what lies below the base line must show too.
+    const auto grab = [](const std::string& text) {
+        forms::MessageBoxRequest req{text, std::string("t"), MsgButtons::OK, MsgIcon::Exclamation, 1};
+        QImage shot;
+        runBox(req, [&](QDialog& d) {
+            shot = d.findChild<QWidget*>(QStringLiteral("messageText"))->grab().toImage();
+            d.accept();
+        });
+        return shot;
+    };
+    const QImage blank = grab("無法載入圖片 e:\\lxtyp\\my pic.bmp"), underscore = grab("無法載入圖片 e:\\lxtyp\\my_pic.bmp");
+    ASSERT_EQ(blank.size(), underscore.size());
+    EXPECT_NE(blank, underscore);
+    const QImage amp = grab("e:\\lxtyp\\a&b.bmp"), plain = grab("e:\\lxtyp\\ab.bmp");
+    EXPECT_GT(amp.width(), plain.width());  // the & is a character, no access mark
 }
 
 TEST(ProgramOptions, ScaleOptionIsTakenOutOfTheArguments) {
