@@ -412,6 +412,8 @@ const Stated stated[] = {
 
 TEST(LessonsAsStated, OptionsHintsMenusAndEnds) {
     EXPECT_EQ(std::size(stated) + 1, allLessons().size()) << "every lesson but the first, which has its own tests";
+    LessonWorld w;  // one run: each lesson is opened, looked at and closed
+    w.writeRecords(everyRecord());
     for (const Stated& s : stated) {
         const LessonData* d = findLesson(s.form);
         ASSERT_NE(d, nullptr) << s.form;
@@ -430,8 +432,6 @@ TEST(LessonsAsStated, OptionsHintsMenusAndEnds) {
             EXPECT_EQ(d->menus.chosegroup, s.chosegroup) << s.form;
         }
         if (!s.hintAtLoad && !s.hintColor) continue;
-        LessonWorld w;
-        w.writeRecords(everyRecord());
         auto& l = w.open(d->form, letterChooserOf(*d));
         Control& hint = l.get(d->hintLabel.name, d->hintLabel.index);
         if (s.hintAtLoad) {
@@ -440,6 +440,7 @@ TEST(LessonsAsStated, OptionsHintsMenusAndEnds) {
         if (s.hintColor) {
             EXPECT_EQ(hint.foreColor(), s.hintColor) << s.form;
         }
+        w.h.app.dispatch([&] { l.unload(); });
     }
 }
 
@@ -458,6 +459,8 @@ TEST(LessonsAsStated, LessonsWithoutADragTarget) {
 // Lessons whose piece boxes take their own piece alone and whose letter boxes take every letter
 // tile: a letter tile stays where it is and fills every letter box in turn.
 TEST(LessonsAsStated, PieceBoxesTakeTheirOwnPieceAndLetterBoxesEveryLetterTile) {
+    LessonWorld w;
+    w.writeRecords(everyRecord());
     for (const char* form : {"Form20", "Form21", "Form22", "Form23", "Form53", "Form54", "Form55", "Form56", "Form57"}) {
         const LessonData& d = *findLesson(form);
         std::vector<std::string> letters;
@@ -470,12 +473,11 @@ TEST(LessonsAsStated, PieceBoxesTakeTheirOwnPieceAndLetterBoxesEveryLetterTile) 
                 EXPECT_EQ(b.accepts.contains(t.name), fits) << form << " " << b.name << " " << t.name;
             }
         }
-        LessonWorld w;
-        w.writeRecords(everyRecord());
         auto& l = w.open(d.form, letterChooserOf(d));
         for (auto& b : d.boxes)
             if (letterBox(b)) w.drop(l, letters.back(), b.name);
         for (auto& b : d.boxes) EXPECT_EQ(l.get(b.name).enabled(), !letterBox(b)) << form << " " << b.name;
+        w.h.app.dispatch([&] { l.unload(); });
     }
 }
 
