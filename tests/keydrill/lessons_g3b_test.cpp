@@ -1,5 +1,5 @@
-// The third group's lessons of 一口, 口一, 正工/橫工/橫丰, 正丰 and 夕 (Form33 to form37): each
-// played through by typing, by dragging and mixed, then each lesson's own ways.
+// The third group's lessons of 一口, 口一, 正工/橫工/橫丰, 正丰 and 夕 (Form33 to form37): their number entry
+// and each lesson's own ways (what every lesson is played through is in lessons_played_test.cpp).
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
@@ -16,231 +16,8 @@ namespace {
 
 constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
-struct LessonCase {
-    const LessonData* data;
-    const char* option;  // its option in the third group's letter chooser
-};
-
-const LessonCase lessonsUnderTest[] = {
-    {&lessons::form33, "Option5"}, {&lessons::form34, "Option6"}, {&lessons::form35, "Option7"},
-    {&lessons::form36, "Option8"}, {&lessons::form37, "Option9"},
-};
-
-class PlayedG3b : public lx::testing::LessonPlay<LessonCase> {
-protected:
-    void SetUp() override { openFrom("Form61"); }
-    void expectEndedAtTheChooser() { expectEndedAt("Form61"); }
-    Control& hint2() { return c(d().hintLabel2.name, d().hintLabel2.index); }
-};
-
-TEST_P(PlayedG3b, OpensOnItsFirstExerciseWithEverythingInPlace) {
-    EXPECT_EQ(lesson->caption(), "晶格中文輸入法");
-    EXPECT_EQ(w.module.currentExercise, "01");
-    EXPECT_EQ(w.module.numberEntryState, 0);
-    EXPECT_EQ(w.module.codePosition, 1);
-    EXPECT_EQ(w.module.exerciseCount, static_cast<int>(d().exercises.size()));
-    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
-        Control& label = c(ex(i).label.name, ex(i).label.index);
-        EXPECT_EQ(label.caption(), (i == 0 ? "* (" : "(") + twoDigits(number(i)) + ")");
-        EXPECT_EQ(label.foreColor(), i == 0 ? magenta : teal);
-        EXPECT_EQ(LessonWorld::pictureFile(c(ex(i).exampleImage)), std::string(ex(i).picture));
-    }
-    for (auto& t : d().tiles) {
-        EXPECT_TRUE(c(t.name).visible()) << t.name;
-        EXPECT_EQ(c(t.name).dragMode(), DragMode::Automatic) << t.name;
-        EXPECT_EQ(LessonWorld::pictureFile(c(t.name)), std::string(t.picture)) << t.name;
-    }
-    // Each letter tile holds a picture of its own.
-    for (auto& a : d().tiles)
-        for (auto& b : d().tiles)
-            if (&a != &b) {
-                EXPECT_NE(c(a.name).picture(), c(b.name).picture()) << a.name << " " << b.name;
-            }
-    for (auto& p : d().pictures) EXPECT_EQ(LessonWorld::pictureFile(c(p.name)), std::string(p.picture));
-    for (auto& b : d().boxes) {
-        EXPECT_TRUE(c(b.name).enabled()) << b.name;
-        EXPECT_EQ(c(b.name).picture(), nullptr) << b.name;
-    }
-    EXPECT_EQ(c(d().title.control.name).caption(), withGlyphs(d().title.caption));
-    for (auto& n : d().nameLabels) EXPECT_EQ(c(n.control.name, n.control.index).caption(), n.caption);
-    EXPECT_EQ(c(d().hintLabel.name).caption(), "");
-    EXPECT_EQ(c(d().hintLabel.name).font().size, 9.75) << "the load leaves the hint font as designed";
-    if (d().hintSetup.hasSecondLine) {
-        EXPECT_FALSE(hint2().visible());
-    }
-    std::vector<std::string> menus;
-    for (auto& m : lesson->menus()) menus.push_back(m->caption());
-    EXPECT_EQ(menus, (std::vector<std::string>{"字母選擇[&C]", "組別選擇[&G]", "完[&E]"}));
-}
-
-TEST_P(PlayedG3b, OpensFromItsLetterChooser) {
-    LessonWorld fresh;
-    fresh.writeRecords(LessonWorld::recordsOf({GetParam().data}));
-    fresh.h.app.start("Form58");
-    Form& chooser = fresh.h.app.form("Form61");
-    fresh.h.app.dispatch([&] {
-        chooser.show();
-        fresh.h.app.form("Form58").hide();
-    });
-    fresh.h.app.click(chooser.get(GetParam().option));
-    fresh.h.app.click(chooser.get("Command1"));
-    EXPECT_TRUE(fresh.h.app.form(d().form).isVisible());
-    EXPECT_FALSE(chooser.isVisible());
-}
-
-TEST_P(PlayedG3b, TypedThroughEndsAtItsChooser) {
-    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
-        ASSERT_EQ(w.module.currentExercise, twoDigits(number(i))) << "the next exercise becomes current";
-        ASSERT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "* (" + twoDigits(number(i)) + ")");
-        w.type(keys(i));
-        if (i + 1 == d().exercises.size()) break;
-        expectFinished(i, false);
-        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).caption(), "(" + twoDigits(number(i)) + ")");
-        EXPECT_EQ(c(ex(i).label.name, ex(i).label.index).foreColor(), teal);
-        for (auto box : ex(i).boxes) EXPECT_EQ(c(box).picture(), c(sourceOf(box)).picture()) << box;
-    }
-    expectEndedAtTheChooser();
-    auto sounds = w.soundNames();
-    EXPECT_EQ(sounds, std::vector<std::string>(boxCount(), "type.wav"));
-}
-
-TEST_P(PlayedG3b, DraggedThroughEndsAtItsChooser) {
-    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
-        for (auto box : ex(i).boxes) w.drop(*lesson, sourceOf(box), box);
-        if (i + 1 == d().exercises.size()) break;
-        expectFinished(i, true);
-        for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << tile;
-        EXPECT_EQ(w.module.currentExercise, "01") << "drops leave the typing alone";
-        EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
-        for (auto box : ex(i).boxes) EXPECT_FALSE(lesson->slotFilled(box)) << "completion clears the flags: " << box;
-    }
-    expectEndedAtTheChooser();
-    auto sounds = w.soundNames();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tada.wav"), static_cast<long>(d().exercises.size()));
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "smc.wav"), static_cast<long>(boxCount()));
-    EXPECT_EQ(sounds.back(), "tada.wav");
-}
-
-TEST_P(PlayedG3b, MixedTypingAndDroppingEndsAtItsChooser) {
-    // Even exercises: the first letter typed, the rest dropped; odd ones: all but the last box
-    // dropped, then the whole code typed.
-    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
-        const auto& boxes = ex(i).boxes;
-        const std::size_t k = boxes.size();
-        const bool last = i + 1 == d().exercises.size();
-        if (i % 2 == 0) {
-            choose(i);
-            w.type(keys(i)[0]);
-            for (std::size_t p = 1; p < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
-        } else if (k == 1) {
-            w.drop(*lesson, sourceOf(boxes[0]), boxes[0]);
-        } else {
-            for (std::size_t p = 0; p + 1 < k; ++p) w.drop(*lesson, sourceOf(boxes[p]), boxes[p]);
-            choose(i);
-            w.type(keys(i));
-        }
-        if (last) break;
-        expectFinished(i, i % 2 == 0 ? k > 1 : k == 1);
-    }
-    expectEndedAtTheChooser();
-}
-
-TEST_P(PlayedG3b, MenusLeaveForTheirChoosersAndTheLessonStartsAfresh) {
-    w.type(keys(0));
-    w.drop(*lesson, sourceOf(ex(1).boxes[0]), ex(1).boxes[0]);
-    w.h.app.menuClick(*lesson, "chosechar");
-    EXPECT_FALSE(lesson->isLoaded());
-    EXPECT_TRUE(w.h.app.form("Form61").isVisible());
-    lesson = &w.open(d().form, "Form61");
-    for (auto& b : d().boxes) EXPECT_TRUE(c(b.name).enabled()) << b.name;
-    for (auto& b : d().boxes) EXPECT_FALSE(lesson->slotFilled(b.name)) << b.name;
-    for (auto& t : d().tiles) EXPECT_TRUE(c(t.name).visible()) << t.name;
-    EXPECT_EQ(c(ex(0).label.name, ex(0).label.index).caption(), "* (01)");
-    EXPECT_EQ(c(ex(1).label.name, ex(1).label.index).caption(), "(02)");
-    EXPECT_EQ(w.module.currentExercise, "01");
-    w.h.app.menuClick(*lesson, "chosegroup");
-    EXPECT_FALSE(lesson->isLoaded());
-    EXPECT_TRUE(w.h.app.form("Form58").isVisible());
-    lesson = &w.open(d().form, "Form61");
-    w.h.app.closeByUser(*lesson);
-    EXPECT_TRUE(w.h.app.form("Form61").isVisible()) << "a frame close goes to the letter chooser";
-    lesson = &w.open(d().form, "Form61");
-    w.h.app.menuClick(*lesson, "exit");
-    EXPECT_TRUE(w.h.app.ended());
-}
-
-TEST_P(PlayedG3b, HintsOfEveryLetterTile) {
-    Control& hint = c(d().hintLabel.name);
-    for (auto& t : d().tiles) {
-        if (t.role != TileRole::Letter) continue;
-        w.h.app.click(c("Command1"));
-        EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
-        w.pressRight(*lesson, t.name);
-        EXPECT_EQ(hint.caption(), withGlyphs(t.hint1)) << t.name;
-        EXPECT_EQ(hint.font().size, 10);
-        if (d().hintSetup.hasSecondLine) {
-            EXPECT_EQ(hint2().visible(), !t.hint2.empty()) << t.name;
-            if (!t.hint2.empty()) {
-                EXPECT_EQ(hint2().caption(), withGlyphs(t.hint2)) << t.name;
-            }
-        }
-        EXPECT_EQ(lesson->hintClickCount(), 0);
-        w.releaseRight(*lesson);
-        EXPECT_EQ(hint.caption(), "");
-        if (d().hintSetup.hasSecondLine) {
-            EXPECT_FALSE(hint2().visible());
-            EXPECT_EQ(hint2().caption(), "");
-        }
-    }
-    for (auto& t : d().tiles) {
-        if (t.role != TileRole::Piece) continue;
-        w.pressRight(*lesson, t.name);
-        EXPECT_EQ(hint.caption(), "") << "pieces have no hint: " << t.name;
-        w.releaseRight(*lesson);
-    }
-    // After a hint the button starts over: the next click shows the general hint.
-    w.h.app.click(c("Command1"));
-    EXPECT_EQ(hint.caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
-    EXPECT_EQ(hint.font().size, 10) << "the hint size stays";
-}
-
-TEST_P(PlayedG3b, RefusedDropsAndFeedback) {
-    // A piece on a letter box, and a letter on a piece box (where the lesson has one).
-    const Tile* piece = nullptr;
-    const Box* pieceBox = nullptr;
-    for (auto& t : d().tiles)
-        if (t.role == TileRole::Piece && !piece) piece = &t;
-    for (auto& b : d().boxes)
-        if (b.source == (piece ? piece->name : std::string_view{})) pieceBox = &b;
-    const Box& letterBox = d().boxes[0];
-    if (piece) {
-        w.h.app.drag(c(piece->name), &c(letterBox.name));
-        EXPECT_EQ(LessonWorld::pictureFile(c(letterBox.name)), "cross.bmp");
-        w.h.app.drag(c(letterBox.source), &c(letterBox.name));
-        EXPECT_EQ(LessonWorld::pictureFile(c(letterBox.name)), "happy2s.bmp");
-        w.h.app.mouseUp(*lesson, nullptr, buttons::Left, 0, 0, 0);
-        EXPECT_EQ(c(letterBox.name).picture(), nullptr) << "moving out leaves the box empty";
-        w.drop(*lesson, piece->name, letterBox.name);
-        w.drop(*lesson, letterBox.source, pieceBox->name);
-        EXPECT_EQ(w.soundNames(), (std::vector<std::string>(2, "mer.wav")));
-        EXPECT_TRUE(c(letterBox.name).enabled());
-        EXPECT_TRUE(c(pieceBox->name).enabled());
-        EXPECT_EQ(c(pieceBox->name).picture(), nullptr);
-        EXPECT_FALSE(lesson->slotFilled(pieceBox->name));
-        EXPECT_TRUE(c(piece->name).visible());
-    }
-    // A filled box takes no drop.
-    w.drop(*lesson, letterBox.source, letterBox.name);
-    auto before = w.soundNames().size();
-    auto picture = c(letterBox.name).picture();
-    w.drop(*lesson, d().tiles[d().tiles.size() - 1].name, letterBox.name);
-    EXPECT_EQ(w.soundNames().size(), before);
-    EXPECT_EQ(c(letterBox.name).picture(), picture);
-    EXPECT_TRUE(lesson->isLoaded());
-}
-
-INSTANTIATE_TEST_SUITE_P(Lessons, PlayedG3b, ::testing::ValuesIn(lessonsUnderTest),
-                         [](const auto& info) { return std::string(info.param.data->form); });
+// The lessons of this file.
+const LessonData* const lessonsUnderTest[] = {&lessons::form33, &lessons::form34, &lessons::form35, &lessons::form36, &lessons::form37};
 
 // ---- number entry, lesson by lesson ----
 
@@ -375,8 +152,8 @@ TEST(LessonNumberEntryG3b, AfterTheCodeRunsOutTheNextDigitCompletesTheKeptNumber
 // ---- typing rules shared by these lessons ----
 
 TEST(LessonTypingG3b, WrongAndIgnoredKeys) {
-    for (auto& lc : lessonsUnderTest) {
-        const LessonData& d = *lc.data;
+    for (const LessonData* lc : lessonsUnderTest) {
+        const LessonData& d = *lc;
         LessonWorld w;
         w.writeRecords(LessonWorld::recordsOf({&d}));
         auto& l = w.open(d.form, "Form61");
@@ -402,8 +179,8 @@ TEST(LessonTypingG3b, WrongAndIgnoredKeys) {
 // A lesson file without some of the lesson's rows: the learner is told once which exercises have
 // none; those exercises ignore every letter key but can still be filled by dragging.
 TEST(LessonTypingG3b, AnExerciseWithoutItsRowIgnoresLettersButTakesDrops) {
-    for (auto& lc : lessonsUnderTest) {
-        const LessonData& d = *lc.data;
+    for (const LessonData* lc : lessonsUnderTest) {
+        const LessonData& d = *lc;
         auto records = LessonWorld::recordsOf({&d});
         records.pop_back();
         LessonWorld w;
