@@ -17,6 +17,8 @@ jobs="$(nproc)"
 targets=(lesson_records word_list metafile picture windows_path names sound)
 test_programs=(forms_tests platform_tests common_tests view_tests keydrill_tests match_tests mixdrill_tests
   firstkey_tests book_tests launcher_tests fuzz_tests)
+# LX_FUZZ_TESTS="forms_tests view_tests" runs only these test programs (while working on one).
+[ -n "${LX_FUZZ_TESTS:-}" ] && read -r -a test_programs <<<"$LX_FUZZ_TESTS"
 
 [ -d "$disc/lxtyp" ] || { echo "fuzz/run.sh: no stand-in disc at $disc" >&2; exit 2; }
 
@@ -30,8 +32,32 @@ cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLX_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target "${test_programs[@]}" disc "${targets[@]/#/fuzz_}"
 
-# The tests of the sanitizer build (the end-to-end scripts run in the normal build only).
-ctest --test-dir "$build" --output-on-failure -j"$jobs" -E '^e2e_|_NOT_BUILT$'
+# The test programs of the sanitizer build (the end-to-end scripts run in the normal build only),
+# each split into as many shards as there are cores: one process per shard rather than one per
+# test, as ctest would start, since the sanitizers' start-up is the costly part.
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$build/xdg-runtime" \
+  LX_DISC_DIR="$build/disc" LX_BIN_DIR="$build/bin" LX_SOURCE_DIR="$source_dir" GTEST_TOTAL_SHARDS="$jobs"
+mkdir -p "$build/test-logs"
+run_shard() {
+  local log="$build/test-logs/$1.$2.log"
+  if GTEST_SHARD_INDEX="$2" timeout 600 "$build/bin/$1" --gtest_brief=1 >"$log" 2>&1; then
+    grep -h '^\[  PASSED  \]' "$log" | sed "s|^|$1 |"
+  else
+    echo "$1 shard $2 FAILED:"
+    cat "$log"
+    return 1
+  fi
+}
+export -f run_shard
+export build
+for p in "${test_programs[@]}"; do
+  for i in $(seq 0 $((jobs - 1))); do echo "$p $i"; done
+done | xargs -P "$jobs" -n 2 bash -c 'run_shard "$0" "$1"' >"$build/test-logs/summary" || {
+  cat "$build/test-logs/summary"
+  echo "sanitizer tests failed" >&2
+  exit 1
+}
+echo "sanitizer tests: $(awk '{n += $4} END {print n}' "$build/test-logs/summary") passed in ${#test_programs[@]} programs"
 
 # Seeds, one folder per target, from the stand-in disc.
 seeds="$build/seeds"
