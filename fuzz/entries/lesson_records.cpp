@@ -47,10 +47,10 @@ const std::filesystem::path& lessonDisc() {
 }  // namespace
 
 void lessonRecords(const std::uint8_t* data, std::size_t size) {
+    const auto& disc = lessonDisc();
     const auto lessons = keydrill::allLessons();
     if (size < 1 || lessons.empty()) return;
     const keydrill::LessonData& lesson = *lessons[data[0] % lessons.size()];
-    const auto& disc = lessonDisc();
     writeFile(disc / "lxtyp" / "p15bmp" / "matching.dat",
               std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
