@@ -20,6 +20,8 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The image readers warn on every broken file; the fuzzer's own output is what counts.
     qInstallMessageHandler(quiet);
+    // The empty input once, outside the timing: it writes the target's small disc.
+    if (const lx::fuzz::Target* target = lx::fuzz::findTarget(LX_FUZZ_TARGET)) target->run(nullptr, 0);
     return 0;
 }
 

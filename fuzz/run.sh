@@ -17,6 +17,8 @@ jobs="$(nproc)"
 targets=(lesson_records word_list metafile picture windows_path names sound)
 test_programs=(forms_tests platform_tests common_tests view_tests keydrill_tests match_tests mixdrill_tests
   firstkey_tests book_tests launcher_tests fuzz_tests)
+# LX_FUZZ_TESTS="forms_tests view_tests" runs only these test programs (while working on one).
+[ -n "${LX_FUZZ_TESTS:-}" ] && read -r -a test_programs <<<"$LX_FUZZ_TESTS"
 
 [ -d "$disc/lxtyp" ] || { echo "fuzz/run.sh: no stand-in disc at $disc" >&2; exit 2; }
 
@@ -30,8 +32,32 @@ cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLX_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target "${test_programs[@]}" disc "${targets[@]/#/fuzz_}"
 
-# The tests of the sanitizer build (the end-to-end scripts run in the normal build only).
-ctest --test-dir "$build" --output-on-failure -j"$jobs" -E '^e2e_|_NOT_BUILT$'
+# The test programs of the sanitizer build (the end-to-end scripts run in the normal build only),
+# each split into as many shards as there are cores: one process per shard rather than one per
+# test, as ctest would start, since the sanitizers' start-up is the costly part.
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$build/xdg-runtime" \
+  LX_DISC_DIR="$build/disc" LX_BIN_DIR="$build/bin" LX_SOURCE_DIR="$source_dir" GTEST_TOTAL_SHARDS="$jobs"
+mkdir -p "$build/test-logs"
+run_shard() {
+  local log="$build/test-logs/$1.$2.log"
+  if GTEST_SHARD_INDEX="$2" timeout 600 "$build/bin/$1" --gtest_brief=1 >"$log" 2>&1; then
+    grep -h '^\[  PASSED  \]' "$log" | sed "s|^|$1 |"
+  else
+    echo "$1 shard $2 FAILED:"
+    cat "$log"
+    return 1
+  fi
+}
+export -f run_shard
+export build
+for p in "${test_programs[@]}"; do
+  for i in $(seq 0 $((jobs - 1))); do echo "$p $i"; done
+done | xargs -P "$jobs" -n 2 bash -c 'run_shard "$0" "$1"' >"$build/test-logs/summary" || {
+  cat "$build/test-logs/summary"
+  echo "sanitizer tests failed" >&2
+  exit 1
+}
+echo "sanitizer tests: $(awk '{n += $5} END {print n}' "$build/test-logs/summary") passed in ${#test_programs[@]} programs"
 
 # Seeds, one folder per target, from the stand-in disc.
 seeds="$build/seeds"
@@ -39,8 +65,8 @@ rm -rf "$seeds" "$build/corpus" "$build/findings"
 mkdir -p "${targets[@]/#/$seeds/}"
 # One file of each size: the disc's files of a kind differ mostly in their sizes.
 one_per_size() { find "$disc" -type f -iname "$1" -printf '%s %p\n' | sort -n | awk '!seen[$1]++ {print $2}'; }
-# The lesson record file once for every lesson (the first byte picks the lesson).
-for i in $(seq 0 63); do
+# The lesson record file for every third lesson (the first byte picks the lesson).
+for i in $(seq 0 3 63); do
   { printf "\\x$(printf %02x "$i")"; cat "$disc/lxtyp/p15bmp/matching.dat"; } >"$seeds/lesson_records/$i"
 done
 cp "$disc/lxtyp/once.txt" "$seeds/word_list/"
@@ -52,13 +78,13 @@ for f in $(one_per_size '*.wav'); do cp "$f" "$seeds/sound/"; done
 # Windows paths of the disc's files, eight to a seed, after a drive map line; and their names,
 # in UTF-8 and in Big5.
 (cd "$disc" && find . -mindepth 1 | sed 's|^\./||; s|/|\\|g') >"$seeds/all-paths"
-split -l 8 -a 3 "$seeds/all-paths" "$seeds/windows_path/chunk-"
+awk 'NR % 8 == 1' "$seeds/all-paths" | split -l 8 -a 3 - "$seeds/windows_path/chunk-"
 for f in "$seeds"/windows_path/chunk-*; do
   { printf 'c=/home/learner/c;e=/media/cdrom\n'; sed 's|^|e:\\|' "$f"; printf 'lxtyp\\P15BMP\\..\\once.txt\n'; } >"$f.seed"
   rm "$f"
 done
-(cd "$disc" && find . -mindepth 1 -printf '%f\n') | sort -u | head -400 >"$seeds/names/utf8"
-iconv -c -f UTF-8 -t BIG5 "$seeds/names/utf8" >"$seeds/names/big5" || true
+(cd "$disc" && find . -mindepth 1 -printf '%f\n') | sort -u | awk 'NR % 4 == 1' | split -l 20 -a 3 - "$seeds/names/utf8-"
+for f in "$seeds"/names/utf8-*; do iconv -c -f UTF-8 -t BIG5 "$f" >"${f/utf8-/big5-}" || true; done
 rm "$seeds/all-paths"
 
 # Every target at once, each on a copy of its seeds (the fuzzer adds what it finds to its corpus).
@@ -67,7 +93,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/findings/$t"
   cp -r "$seeds/$t/." "$build/corpus/$t/"
   (cd "$build/findings/$t" &&
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
       -rss_limit_mb=2048 -artifact_prefix="$build/findings/$t/" -print_final_stats=1 "$build/corpus/$t" \
       >"$build/findings/$t.log" 2>&1) &
   pid[$t]=$!

@@ -57,6 +57,13 @@ void writeFile(const std::filesystem::path& path, std::string_view content) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+ProgramRun::ProgramRun(std::string title, const std::filesystem::path& disc)
+    : app(std::move(title), forms::Services{&boxes, &clock, &random, &files, &sound, &starter, nullptr}) {
+    std::filesystem::create_directories(scratch() / "c");
+    files.drives().mount('c', scratch() / "c");
+    files.drives().mount('e', disc);
+}
+
 void ensureGuiApplication() {
     if (QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

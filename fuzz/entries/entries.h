@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "forms/application.h"
+#include "platform/program_start.h"
+
 namespace lx::fuzz {
 
 using Entry = void (*)(const std::uint8_t* data, std::size_t size);
@@ -42,6 +45,24 @@ void sound(const std::uint8_t* data, std::size_t size);
 // A folder of this process for the files the entries write; removed when the process ends.
 const std::filesystem::path& scratch();
 void writeFile(const std::filesystem::path& path, std::string_view content);
+// A program of the form model with its disc in drive e and a scratch hard disk in c; message
+// boxes take their default answer, sounds are not played.
+struct ProgramRun {
+    class NoSound final : public SoundPlayer {
+    public:
+        void play(const std::string&) override {}
+        void stop() override {}
+    };
+    forms::ScriptedMessageBoxes boxes;
+    ManualClock clock;
+    ScriptedRandom random{0.5};
+    FileSystem files{DriveMap{}};
+    NoSound sound;
+    RecordingProgramStarter starter;
+    forms::Application app;
+    ProgramRun(std::string title, const std::filesystem::path& disc);
+};
+
 // A QGuiApplication on the offscreen platform if the process has no application yet.
 void ensureGuiApplication();
 

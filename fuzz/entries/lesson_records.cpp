@@ -5,17 +5,10 @@
 #include "keydrill/lesson_data.h"
 #include "keydrill/lesson_form.h"
 #include "keydrill/shell.h"
-#include "platform/program_start.h"
 
 namespace lx::fuzz {
 
 namespace {
-
-class NoSound final : public SoundPlayer {
-public:
-    void play(const std::string&) override {}
-    void stop() override {}
-};
 
 // A disc with the mark, the sounds and every picture the lessons name (empty files: the model's
 // own decoder only checks that a picture can be read). Written once; matching.dat per input.
@@ -47,22 +40,15 @@ const std::filesystem::path& lessonDisc() {
 }  // namespace
 
 void lessonRecords(const std::uint8_t* data, std::size_t size) {
+    const auto& disc = lessonDisc();
     const auto lessons = keydrill::allLessons();
     if (size < 1 || lessons.empty()) return;
     const keydrill::LessonData& lesson = *lessons[data[0] % lessons.size()];
-    const auto& disc = lessonDisc();
     writeFile(disc / "lxtyp" / "p15bmp" / "matching.dat",
               std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
-    forms::ScriptedMessageBoxes boxes;
-    ManualClock clock;
-    ScriptedRandom random{0.5};
-    FileSystem files{DriveMap{}};
-    files.drives().mount('c', scratch() / "c");
-    files.drives().mount('e', disc);
-    NoSound sound;
-    RecordingProgramStarter starter;
-    forms::Application app("keydrill", forms::Services{&boxes, &clock, &random, &files, &sound, &starter, nullptr});
+    ProgramRun run("keydrill", disc);
+    forms::Application& app = run.app;
     keydrill::Module module;
     keydrill::registerKeydrill(app, module);
 

@@ -2,17 +2,10 @@
 #include "forms/application.h"
 #include "match/level_data.h"
 #include "match/level_form.h"
-#include "platform/program_start.h"
 
 namespace lx::fuzz {
 
 namespace {
-
-class NoSound final : public SoundPlayer {
-public:
-    void play(const std::string&) override {}
-    void stop() override {}
-};
 
 // A disc with the mark and every picture and sound the levels name (empty files); once.txt per
 // input.
@@ -40,15 +33,8 @@ void wordList(const std::uint8_t* data, std::size_t size) {
     const auto& disc = matchDisc();
     writeFile(disc / "lxtyp" / "once.txt", std::string_view(reinterpret_cast<const char*>(data), size));
 
-    forms::ScriptedMessageBoxes boxes;
-    ManualClock clock;
-    ScriptedRandom random{0.5};
-    FileSystem files{DriveMap{}};
-    files.drives().mount('c', scratch() / "c");
-    files.drives().mount('e', disc);
-    NoSound sound;
-    RecordingProgramStarter starter;
-    forms::Application app("match", forms::Services{&boxes, &clock, &random, &files, &sound, &starter, nullptr});
+    ProgramRun run("match", disc);
+    forms::Application& app = run.app;
     match::Module module;
     match::registerMatch(app, module);
 
