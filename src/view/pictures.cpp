@@ -137,9 +137,8 @@ void checkComplete(const QByteArray& data, const QByteArray& format) {
     else if (format == "ico" || format == "cur")
         complete = iconEntriesComplete(data);
     else if (format == "jpeg" || format == "jpg") {
-        QByteArray tail = data.right(32);
-        while (!tail.isEmpty() && (tail.back() == '\0' || tail.back() == '\x1A')) tail.chop(1);  // padding
-        complete = tail.endsWith(QByteArray("\xFF\xD9", 2));
+        // The end mark may be followed by a little padding that some writers add.
+        complete = data.right(64).contains(QByteArray("\xFF\xD9", 2));
     }
     if (!complete) fail(damaged);
 }

@@ -1,6 +1,7 @@
 // Pictures missing from the disc or damaged: the drills go on, and the learner is told once per
 // run and file which file it was.
 #include "mix_world.h"
+#include "mixdrill/article.h"
 #include "mixdrill/fingering.h"
 #include "mixdrill/keyboard_drill.h"
 
@@ -33,6 +34,24 @@ TEST(MissingPictures, TheKeyboardDrillTellsOnceAndAsksOn) {
     EXPECT_EQ(drill.targetLetter(), 15);
     EXPECT_TRUE(w.takeMessages().empty());
     EXPECT_FALSE(w.h.app.ended());
+}
+
+TEST(MissingPictures, AHintWithoutItsPictureIsToldOnceAndTheRestShows) {
+    MixWorld w;
+    std::filesystem::remove(w.disc / "lxtyp" / "b3.bmp");
+    w.start();
+    w.choose("Option6");
+    Form& parap = w.form("Parap");
+    EXPECT_TRUE(w.takeMessages().empty());
+    w.h.app.menuClick(parap, "five");  // 書: b3 s1 b3
+    const std::vector<std::string> told = w.takeMessages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(countNaming(told, "e:\\lxtyp\\b3.bmp"), 1u) << told[0];
+    EXPECT_EQ(MixWorld::source(parap.get("Image1")), "");
+    EXPECT_EQ(MixWorld::source(parap.get("Image2")), "e:\\lxtyp\\s1.bmp");
+    EXPECT_EQ(MixWorld::source(parap.get("Image3")), "");
+    w.h.app.menuClick(parap, "five");  // the same hint again: told already
+    EXPECT_TRUE(w.takeMessages().empty());
 }
 
 TEST(MissingPictures, DamagedPicturesAreToldLikeMissingOnesAcrossWindows) {
