@@ -1,5 +1,7 @@
 #include "common/glyphs.h"
 
+#include "platform/big5.h"
+
 #include <algorithm>
 #include <tuple>
 #include <initializer_list>
@@ -244,35 +246,42 @@ const std::vector<Glyph>& all() {
     return table;
 }
 
-const Glyph* byBig5(unsigned code) {
-    for (const Glyph& g : all())
-        if (g.big5 == code) return &g;
+const std::vector<Glyph>& shapes() {
+    // 8E59: the form of 下開 whose left side runs on as a falling stroke and whose right side
+    // ends in a hook, as in the lower part of 光 (儿).
+    static const std::vector<Glyph> table = {
+        {"", 0, "", 0x8E59, 0,
+         {line({{0.36, 0.2}, {0.68, 0.2}}), line({{0.36, 0.2}, {0.36, 0.54}, {0.26, 0.74}, {0.12, 0.86}}),
+          line({{0.68, 0.2}, {0.68, 0.82}, {0.88, 0.82}, {0.88, 0.68}})}},
+    };
+    return table;
+}
+
+namespace {
+template <class Match>
+const Glyph* find(Match match) {
+    for (const auto* table : {&all(), &shapes()})
+        for (const Glyph& g : *table)
+            if (match(g)) return &g;
     return nullptr;
+}
+}  // namespace
+
+const Glyph* byBig5(unsigned code) {
+    return find([&](const Glyph& g) { return g.big5 == code; });
 }
 
 const Glyph* byCodePoint(char32_t cp) {
-    for (const Glyph& g : all())
-        if (codePoint(g) == cp) return &g;
-    return nullptr;
+    return cp ? find([&](const Glyph& g) { return codePoint(g) == cp; }) : nullptr;
 }
 
 const Glyph* byVariant(std::string_view variant) {
+    if (variant.empty()) return nullptr;
     for (const Glyph& g : all())
         if (g.variant == variant) return &g;
     return nullptr;
 }
 
-char32_t codePointOfBig5(unsigned code) {
-    const unsigned lead = code >> 8, trail = code & 0xFF;
-    if (lead < 0xFA || lead > 0xFE) return 0;
-    unsigned column;
-    if (trail >= 0x40 && trail <= 0x7E)
-        column = trail - 0x40;
-    else if (trail >= 0xA1 && trail <= 0xFE)
-        column = trail - 0xA1 + 63;
-    else
-        return 0;
-    return static_cast<char32_t>(0xE000 + (lead - 0xFA) * 157 + column);
-}
+char32_t codePointOfBig5(unsigned code) { return lx::big5UserCodePoint(code); }
 
 }  // namespace lx::glyphs

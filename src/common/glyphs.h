@@ -45,14 +45,17 @@ struct Glyph {
 
 // All 65 letter variants, in key order then variant order.
 const std::vector<Glyph>& all();
+// The other glyphs of the letter font that the lessons' texts write: shapes a letter takes in a
+// character, with no key and no variant of their own.
+const std::vector<Glyph>& shapes();
 
-// nullptr when no letter has that code, code point or variant name.
+// nullptr when no glyph (letter or shape) has that code or code point, or no letter that variant name.
 const Glyph* byBig5(unsigned code);
 const Glyph* byCodePoint(char32_t cp);
 const Glyph* byVariant(std::string_view variant);
 
 // The private-use code point the cp950 code page gives a Big5 user-defined code
-// (0xFA60 -> U+E020); 0 outside the area FA40..FEFE.
+// (0xFA60 -> U+E020, 0x8E59 -> U+E32A); 0 outside the user-defined areas.
 char32_t codePointOfBig5(unsigned code);
 // The private-use code point of a glyph.
 inline char32_t codePoint(const Glyph& g) { return codePointOfBig5(g.big5); }

@@ -111,13 +111,21 @@ void Control::setPicture(Picture p) {
     // Assigning the same object again is still an assignment for the view (it may have been
     // cleared meanwhile), so always notify.
     picture_ = std::move(p);
-    if (kind_ == ControlKind::Image && picture_ && !static_cast<Image*>(this)->stretch()) {
-        Rect r = rect_;
-        r.width = picture_->widthTwips();
-        r.height = picture_->heightTwips();
-        rect_ = r;
-    }
+    if (kind_ == ControlKind::Image && !static_cast<Image*>(this)->stretch()) static_cast<Image*>(this)->fitPicture();
     changed(Property::Picture);
+}
+
+void Image::setStretch(bool s) {
+    stretch_ = s;
+    if (!s) fitPicture();
+    changed(Property::Style);
+}
+
+void Image::fitPicture() {
+    if (!picture()) return;
+    // A bordered image holds its picture inside the border the view draws (two pixels a side).
+    const int border = borderStyle() == 1 ? 2 * 2 * 15 : 0;
+    setRect({left(), top(), picture()->widthTwips() + border, picture()->heightTwips() + border});
 }
 
 void Control::setForeColor(Color c) {

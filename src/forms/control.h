@@ -174,11 +174,14 @@ private:
 class Image : public Control {
 public:
     Image(Form& f, std::string name, int index) : Control(f, ControlKind::Image, std::move(name), index) {}
-    // Without stretch the image takes its picture's size.
+    // Without stretch (the default) the image takes its picture's size, whenever a picture is
+    // assigned and when stretch is turned off; with stretch the picture is scaled to the image.
     bool stretch() const { return stretch_; }
-    void setStretch(bool s) { stretch_ = s; changed(Property::Style); }
+    void setStretch(bool s);
 
 private:
+    friend class Control;
+    void fitPicture();
     bool stretch_ = false;
 };
 

@@ -90,7 +90,8 @@ struct PictureImage {
     std::string_view picture{};  // file in lxtyp\p15bmp
     forms::Rect rect{};          // {}: placed by the layout helper
     bool draggable = false;
-    bool stretch = false;
+    bool stretch = false;  // scaled to its rectangle; otherwise the image takes the picture's size
+    bool bordered = false;  // a thin single border round it
 };
 
 enum class DecorationKind { Rectangle, FilledRectangle, Oval, FilledOval, Line, Picture };
@@ -101,9 +102,10 @@ struct Decoration {
     std::string_view name{};
     DecorationKind kind = DecorationKind::FilledRectangle;
     forms::Rect rect{};  // a line runs from (left, top) to (left + width, top + height)
-    forms::Color color = 0x000000;
-    forms::Color borderColor = 0x000000;
+    forms::Color color = 0x000000;        // the fill of a filled shape
+    forms::Color borderColor = 0x000000;  // the outline of a shape, the colour of a line
     int borderWidth = 1;
+    int pictureWidth = 0, pictureHeight = 0;  // a stored picture's size in pixels (0: the rectangle's)
     bool hidden = false;  // hint shapes start hidden
     bool inFront = false;  // drawn over the other controls (marks on the example pictures)
 };
@@ -204,11 +206,15 @@ struct LessonData {
     double hintDesignSize = 9.75;
     forms::Color hintDesignColor = 0x46A70C;
     forms::Color hintBackColor = 0xC0FFFF;
+    bool hintBordered = false;  // the hint columns have a thin single border
     HintSetup hintSetup{};
     forms::Color boxBackColor = 0xFFFBFF;
     std::string_view labelFont = "Comic Sans MS";
     double labelFontSize = 12;
-    int examplesInFirstRow = 0;  // layout helper: examples in the first of two rows (0: an even split)
+    // The layout helper: examples in the first of two rows (0: an even split); the sides of the
+    // boxes and tiles it places, and the step between the boxes of a column (0: side and a gap).
+    int examplesInFirstRow = 0;
+    int boxSide = 530, tileSide = 495, boxPitch = 0;
     std::span<const Decoration> decorations{};  // in design order
 
     std::span<const Exercise> exercises{};

@@ -153,10 +153,11 @@ void LessonForm::design() {
                 break;
             }
             case DecorationKind::Picture: {
+                // Stored with the window at its own size, which the image takes.
                 auto& img = add<Image>(name);
-                img.setStretch(true);
                 img.setRect(r);
-                img.setPicture(decorationPicture(std::max(1, r.width / twipsPerPixel), std::max(1, r.height / twipsPerPixel),
+                img.setPicture(decorationPicture(d.pictureWidth ? d.pictureWidth : std::max(1, r.width / twipsPerPixel),
+                                                 d.pictureHeight ? d.pictureHeight : std::max(1, r.height / twipsPerPixel),
                                                  name));
                 img.setVisible(!d.hidden);
                 break;
@@ -193,7 +194,8 @@ void LessonForm::design() {
 
     for (auto& p : data_.pictures) {
         auto& img = add<Image>(std::string(p.name));
-        img.setStretch(true);
+        img.setStretch(p.stretch);
+        img.setBorderStyle(p.bordered ? 1 : 0);
         img.setRect(layout_.rect(p.name));
     }
 
@@ -212,6 +214,7 @@ void LessonForm::design() {
         l.setForeColor(data_.hintDesignColor);
         l.setFont(fontOf("新細明體", data_.hintDesignSize));
         l.setWordWrap(true);
+        l.setBorderStyle(data_.hintBordered ? 1 : 0);
     };
     hintColumn(data_.hintLabel, data_.hintLabelRect);
     if (data_.hintSetup.hasSecondLine) hintColumn(data_.hintLabel2, data_.hintLabel2Rect);
@@ -227,7 +230,6 @@ void LessonForm::design() {
         // The number labels fit their text, so the marked caption "* (01)" shows whole.
         label.setAutoSize(true);
         auto& example = add<Image>(std::string(e.exampleImage));
-        example.setStretch(true);
         example.setRect(layout_.rect(e.exampleImage));
     }
 
@@ -243,7 +245,6 @@ void LessonForm::design() {
 
     for (auto& t : data_.tiles) {
         auto& tile = add<Image>(std::string(t.name));
-        tile.setStretch(true);
         tile.setRect(layout_.rect(t.name));
         if (t.role == TileRole::Letter) {
             tile.MouseDown = [this, &t](int button, int, int, int) { tileMouseDown(t, button); };

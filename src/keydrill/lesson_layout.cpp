@@ -10,7 +10,11 @@ using forms::Rect;
 
 namespace {
 bool unset(const Rect& r) { return r.width == 0 && r.height == 0; }
-constexpr int exampleSize = 615, boxSize = 530, tileSize = 495;
+constexpr int exampleSize = 615, gap = 60;
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
 
 // The width a one-line caption of 12 points needs: 300 twips a character, glyphs ({XXXX}) included.
 int textWidth(std::string_view caption) {
@@ -33,7 +37,23 @@ Rect LessonLayout::rect(std::string_view control, int index) const {
     return it == rects_.end() ? Rect{} : it->second;
 }
 
+bool LessonLayout::given(std::string_view control, int index) const { return given_.contains(key(control, index)); }
+
 LessonLayout::LessonLayout(const LessonData& d) {
+    // A rectangle of the tables is kept; otherwise the helper's choice.
+    auto place = [this](std::string_view name, int index, const Rect& table, const Rect& chosen) {
+        const std::string k = key(name, index);
+        rects_[k] = unset(table) ? chosen : table;
+        if (!unset(table)) given_.insert(k);
+        return rects_[k];
+    };
+    place(d.hintButton, -1, d.hintButtonRect, {});
+    place(d.hintLabel.name, d.hintLabel.index, d.hintLabelRect, {});
+    if (d.hintSetup.hasSecondLine) place(d.hintLabel2.name, d.hintLabel2.index, d.hintLabel2Rect, {});
+
+    const int boxSide = d.boxSide, tileSide = d.tileSide;
+    const int pitch = d.boxPitch ? d.boxPitch : boxSide + 30;
+    const int tilePitch = std::max(pitch, tileSide + 30);
     const int count = static_cast<int>(d.exercises.size());
     const int rows = count <= 5 ? 1 : 2;
     const int firstRow = rows == 2 && d.examplesInFirstRow > 0 ? std::min(d.examplesInFirstRow, count)
@@ -42,10 +62,6 @@ LessonLayout::LessonLayout(const LessonData& d) {
     const int left0 = 480;
     const int columnWidth = std::max(1200, (d.clientWidth - left0) / perRow);
     const int rowTops[2] = {rows == 1 ? 1440 : 840, 3600};
-    std::size_t mostBoxes = 1;
-    for (auto& e : d.exercises) mostBoxes = std::max(mostBoxes, e.boxes.size());
-    const int rowSpace = (rows == 1 ? d.clientHeight : rowTops[1]) - (rowTops[0] + exampleSize + 60);
-    const int pitch = std::clamp(rowSpace / static_cast<int>(mostBoxes), 300, 540);
 
     auto boxRow = [&](std::string_view name) -> const Box* {
         for (auto& b : d.boxes)
@@ -58,69 +74,111 @@ LessonLayout::LessonLayout(const LessonData& d) {
         return nullptr;
     };
 
-    std::set<std::string, std::less<>> placedTiles;
+    // The examples first: each column ends above the next row's examples and above a divider
+    // line of the tables that crosses it.
+    std::vector<Rect> examples;
     for (int i = 0; i < count; ++i) {
         const Exercise& e = d.exercises[static_cast<std::size_t>(i)];
         const int row = i < firstRow ? 0 : 1, column = i < firstRow ? i : i - firstRow;
         // An example without coordinates heads its boxes' column where the boxes have them.
         const Box* first = e.boxes.empty() ? nullptr : boxRow(e.boxes[0]);
-        Rect ex = !unset(e.exampleRect)          ? e.exampleRect
-                  : first && !unset(first->rect) ? Rect{first->rect.left, first->rect.top - 840, exampleSize, exampleSize}
-                                                 : Rect{left0 + column * columnWidth, rowTops[row], exampleSize, exampleSize};
-        rects_[key(e.exampleImage, -1)] = ex;
-        rects_[key(e.label.name, e.label.index)] =
-            unset(e.labelRect) ? Rect{ex.left + 720, ex.top, 480, 345} : e.labelRect;
+        const Rect ex = place(e.exampleImage, -1, e.exampleRect,
+                              first && !unset(first->rect) ? Rect{first->rect.left, first->rect.top - 840, exampleSize, exampleSize}
+                                                           : Rect{left0 + column * columnWidth, rowTops[row], exampleSize, exampleSize});
+        examples.push_back(ex);
+        place(e.label.name, e.label.index, e.labelRect, Rect{ex.left + 720, ex.top, 480, 345});
+    }
+    auto columnEnd = [&](const Rect& ex, int right) {
+        int end = d.clientHeight;
+        for (const Rect& other : examples)
+            if (other.top > ex.top + exampleSize && other.left < right && ex.left < other.left + other.width + 1200)
+                end = std::min(end, other.top);
+        for (auto& dec : d.decorations)
+            if (!unset(dec.rect) && dec.rect.top > ex.top + exampleSize && dec.rect.left < right &&
+                ex.left < dec.rect.left + std::max(dec.rect.width, 15))
+                end = std::min(end, dec.rect.top);
+        return end - 15;
+    };
 
-        const int firstTop = ex.top + exampleSize + 60;
-        std::vector<Rect> boxRects;
-        for (std::size_t k = 0; k < e.boxes.size(); ++k) {
-            const Box* b = boxRow(e.boxes[k]);
-            if (!b) continue;
-            // Boxes stacked closer than their size are made smaller to keep clear of each other.
-            const int boxSide = pitch >= boxSize ? boxSize : pitch - 30;
-            Rect br = unset(b->rect) ? Rect{ex.left, firstTop + static_cast<int>(k) * pitch, boxSide, boxSide} : b->rect;
-            rects_[key(b->name, -1)] = br;
-            boxRects.push_back(br);
-        }
-        // Tiles beside a column of boxes closer than a tile is high are made smaller to fit.
-        int columnPitch = pitch;
-        for (std::size_t k = 1; k < boxRects.size(); ++k)
-            if (boxRects[k].top > boxRects[k - 1].top) columnPitch = std::min(columnPitch, boxRects[k].top - boxRects[k - 1].top);
-        const int side = std::min(tileSize, columnPitch - 30);
-        int nextTileTop = firstTop;
+    // The boxes keep their side: a column that would run past its end goes on in a second one.
+    std::vector<Rect> taken;  // what the tiles must keep clear of
+    for (std::size_t k = 0; k < examples.size(); ++k) taken.push_back(examples[k]);
+    std::vector<int> tileLefts(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Exercise& e = d.exercises[static_cast<std::size_t>(i)];
+        const Rect ex = examples[static_cast<std::size_t>(i)];
+        const int firstTop = ex.top + exampleSize + gap;
+        const int fits = std::max(1, (columnEnd(ex, ex.left + columnWidth) - firstTop - boxSide) / pitch + 1);
+        const int n = static_cast<int>(e.boxes.size()), columns = (n + fits - 1) / fits;
+        const int perColumn = std::max(1, (n + columns - 1) / std::max(1, columns));
         int tileLeft = ex.left + 640;
         for (std::size_t k = 0; k < e.boxes.size(); ++k) {
             const Box* b = boxRow(e.boxes[k]);
             if (!b) continue;
-            const Rect br = rect(b->name);
+            const int col = static_cast<int>(k) / perColumn, row = static_cast<int>(k) % perColumn;
+            const Rect br = place(b->name, -1, b->rect, Rect{ex.left + col * (boxSide + gap), firstTop + row * pitch, boxSide, boxSide});
+            // A step the tables state closer than the side lets the boxes overlap, as they say.
+            if (d.boxPitch && d.boxPitch < boxSide) given_.insert(key(b->name, -1));
+            taken.push_back(br);
             tileLeft = std::max(tileLeft, br.left + br.width + 100);
-            // The tile a box takes stands beside the first box it feeds.
-            if (!b->source.empty() && !placedTiles.contains(b->source)) {
-                placedTiles.insert(std::string(b->source));
-                const Tile* t = tileRow(b->source);
-                Rect tr = t && !unset(t->rect) ? t->rect : Rect{tileLeft, br.top + (br.height - side) / 2, side, side};
-                rects_[key(b->source, -1)] = tr;
-                nextTileTop = std::max(nextTileTop, tr.top + columnPitch);
-            }
         }
-        for (auto name : e.hiddenOnDrag) {
-            if (placedTiles.contains(name)) continue;
+        tileLefts[static_cast<std::size_t>(i)] = tileLeft;
+    }
+    for (auto& b : d.boxes)
+        if (!unset(b.rect)) taken.push_back(b.rect);
+    for (auto& t : d.tiles)
+        if (!unset(t.rect)) taken.push_back(t.rect);
+    for (auto& dec : d.decorations)
+        if (!unset(dec.rect) && dec.rect.top > 0) taken.push_back(dec.rect);
+
+    // Tiles to the right of their exercise's boxes, each level with the first box it feeds where
+    // that is free, else in the next free place below it, or at the top of a further column.
+    std::set<std::string, std::less<>> placedTiles;
+    for (int i = 0; i < count; ++i) {
+        const Exercise& e = d.exercises[static_cast<std::size_t>(i)];
+        const Rect ex = examples[static_cast<std::size_t>(i)];
+        const int firstTop = ex.top + exampleSize + gap;
+        const int end = columnEnd(ex, ex.left + columnWidth);
+        const int tileLeft = tileLefts[static_cast<std::size_t>(i)];
+        auto freePlace = [&](int wantedTop) {
+            Rect r{tileLeft, std::max(wantedTop, firstTop), tileSide, tileSide};
+            for (int guard = 0; guard < 200; ++guard) {
+                if (r.top + r.height > end) {
+                    r.left += tileSide / 3;
+                    r.top = firstTop;
+                    continue;
+                }
+                bool clash = false;
+                for (const Rect& t : taken) clash = clash || overlaps(t, Rect{r.left - 15, r.top - 15, r.width + 30, r.height + 30});
+                if (!clash) break;
+                r.top += 15 * 8;
+            }
+            taken.push_back(r);
+            return r;
+        };
+        auto placeTile = [&](std::string_view name, int wantedTop) {
+            if (placedTiles.contains(name)) return;
             placedTiles.insert(std::string(name));
             const Tile* t = tileRow(name);
-            rects_[key(name, -1)] = t && !unset(t->rect) ? t->rect : Rect{tileLeft, nextTileTop, side, side};
-            nextTileTop += columnPitch;
-        }
+            place(name, -1, t ? t->rect : Rect{}, t && !unset(t->rect) ? t->rect : freePlace(wantedTop));
+        };
+        for (std::size_t k = 0; k < e.boxes.size(); ++k)
+            if (const Box* b = boxRow(e.boxes[k]); b && !b->source.empty()) {
+                const Rect br = rect(b->name);
+                placeTile(b->source, br.top + (br.height - tileSide) / 2);
+            }
+        for (auto name : e.hiddenOnDrag) placeTile(name, firstTop);
     }
     // Tiles of no exercise: a column at the right edge.
     int spareTop = 1440;
     for (auto& t : d.tiles) {
         if (placedTiles.contains(t.name)) continue;
-        rects_[key(t.name, -1)] = unset(t.rect) ? Rect{d.clientWidth - 700, spareTop, tileSize, tileSize} : t.rect;
-        spareTop += pitch;
+        place(t.name, -1, t.rect, Rect{d.clientWidth - 700, spareTop, tileSide, tileSide});
+        spareTop += tilePitch;
     }
     // Boxes the exercises do not list keep their own rectangles.
     for (auto& b : d.boxes)
-        if (!rects_.contains(key(b.name, -1))) rects_[key(b.name, -1)] = b.rect;
+        if (!rects_.contains(key(b.name, -1))) place(b.name, -1, b.rect, {});
 
     // The heading above the exercises: the title at the top left, the big letters in a row after
     // it, each letter name at the lower right of its picture; a rectangle without coordinates is
@@ -134,42 +192,58 @@ LessonLayout::LessonLayout(const LessonData& d) {
     const TextLabel& t = d.title;
     // Wide enough for its whole caption: a character is as wide as the font is high.
     const int titleWidth = std::max(3705, (textWidth(t.caption) - 75) / 300 * static_cast<int>(t.fontSize * 20) + 75);
-    const Rect title = unset(t.rect) ? Rect{360, 360, titleWidth, 375} : t.rect;
-    if (!t.control.name.empty()) rects_[key(t.control.name, t.control.index)] = title;
+    Rect title{360, 360, titleWidth, 375};
+    if (!t.control.name.empty()) title = place(t.control.name, t.control.index, t.rect, title);
+    else if (!unset(t.rect)) title = t.rect;
     int nextLeft = std::max(4440, title.left + title.width + 360);
     std::size_t bigLetter = 0;
     for (std::size_t k = 0; k < d.pictures.size(); ++k) {
         const PictureImage& p = d.pictures[k];
-        Rect r = p.rect;
-        if (unset(r) && p.draggable) {
-            r = Rect{d.clientWidth - 700, spareTop, tileSize, tileSize};
-            spareTop += pitch;
-        } else if (unset(r)) {
-            r = Rect{nextLeft, 120, bigSide, bigSide};
+        Rect r;
+        if (p.draggable) {
+            r = place(p.name, -1, p.rect, Rect{d.clientWidth - 700, spareTop, tileSide, tileSide});
+            if (unset(p.rect)) spareTop += tilePitch;
+            continue;
         }
-        rects_[key(p.name, -1)] = r;
-        if (p.draggable) continue;
+        r = place(p.name, -1, p.rect, Rect{nextLeft, 120, bigSide, bigSide});
         nextLeft = r.left + r.width + 120;
         if (bigLetter < d.nameLabels.size()) {
             const TextLabel& n = d.nameLabels[bigLetter++];
-            Rect nr = unset(n.rect) ? Rect{nextLeft, r.top + r.height - 375, textWidth(n.caption), 375} : n.rect;
-            rects_[key(n.control.name, n.control.index)] = nr;
+            const Rect nr = place(n.control.name, n.control.index, n.rect,
+                                  Rect{nextLeft, r.top + r.height - 375, textWidth(n.caption), 375});
             nextLeft = std::max(nextLeft, nr.left + nr.width) + 600;
         }
     }
     for (; bigLetter < d.nameLabels.size(); ++bigLetter) {
         const TextLabel& n = d.nameLabels[bigLetter];
-        Rect nr = unset(n.rect) ? Rect{nextLeft, bandHeight - 435, textWidth(n.caption), 375} : n.rect;
-        rects_[key(n.control.name, n.control.index)] = nr;
+        const Rect nr = place(n.control.name, n.control.index, n.rect, Rect{nextLeft, bandHeight - 435, textWidth(n.caption), 375});
         nextLeft = nr.left + nr.width + 600;
     }
+    // A line without coordinates divides the exercises of one letter from those of the next.
+    auto divider = [&]() -> Rect {
+        for (int i = 1; i < count; ++i) {
+            const Exercise& a = d.exercises[static_cast<std::size_t>(i - 1)];
+            const Exercise& b = d.exercises[static_cast<std::size_t>(i)];
+            if (a.letterNo == b.letterNo) continue;
+            int right = 0;
+            for (auto& [k, r] : rects_)
+                if (r.left < rect(b.exampleImage).left && r.top >= firstRowTop && !given_.contains(k) &&
+                    r.left >= rect(a.exampleImage).left)
+                    right = std::max(right, r.left + r.width);
+            const int x = (std::max(right, rect(a.exampleImage).left + exampleSize) + rect(b.exampleImage).left) / 2;
+            return Rect{x, firstRowTop, 0, d.clientHeight - firstRowTop - gap};
+        }
+        return Rect{0, bandHeight + 15, d.clientWidth, 0};
+    };
     for (auto& dec : d.decorations) {
-        Rect r = dec.rect;
-        if (unset(r) && (dec.kind == DecorationKind::FilledRectangle || dec.kind == DecorationKind::Rectangle))
+        Rect r{};
+        if (dec.kind == DecorationKind::FilledRectangle || dec.kind == DecorationKind::Rectangle)
             r = Rect{0, 0, d.clientWidth, bandHeight};
-        else if (unset(r) && dec.kind == DecorationKind::Picture)
+        else if (dec.kind == DecorationKind::Picture)
             r = Rect{d.clientWidth - 900, 60, 600, bandHeight - 120};
-        rects_[key(dec.name, -1)] = r;
+        else if (dec.kind == DecorationKind::Line && unset(dec.rect))
+            r = divider();
+        place(dec.name, -1, dec.rect, r);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,12 @@ class LessonLayout {
 public:
     explicit LessonLayout(const LessonData& data);
     forms::Rect rect(std::string_view control, int index = -1) const;
+    // The rectangle is the one the lesson's tables give (not one the helper chose).
+    bool given(std::string_view control, int index = -1) const;
 
 private:
     std::map<std::string, forms::Rect, std::less<>> rects_;
+    std::set<std::string, std::less<>> given_;
     static std::string key(std::string_view control, int index);
 };
 

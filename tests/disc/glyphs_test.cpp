@@ -9,6 +9,9 @@
 #include <string>
 
 #include "common/glyphs.h"
+#include "keydrill/lesson_data.h"
+#include "keydrill/shell.h"
+#include "platform/big5.h"
 #include "view/glyph_painter.h"
 
 namespace {
@@ -86,6 +89,8 @@ TEST(GlyphTable, CodePointOfBig5FollowsTheCodePage) {
     const Case cases[] = {
         {0xFA40, 0xE000}, {0xFA60, 0xE020}, {0xFA7E, 0xE03E}, {0xFAA1, 0xE03F}, {0xFAFE, 0xE09C},
         {0xFB40, 0xE09D}, {0xFEFE, 0xE310},
+        // the other user-defined areas of the code page
+        {0x8E40, 0xE311}, {0x8E59, 0xE32A}, {0xA0FE, 0xEEB7}, {0x8140, 0xEEB8}, {0x8DFE, 0xF6B0},
         // outside the user-defined area, or not a trail byte
         {0xF9FE, 0}, {0xFF40, 0}, {0xFA3F, 0}, {0xFA7F, 0}, {0xFAA0, 0}, {0xFAFF, 0}, {0x41, 0},
     };
@@ -110,9 +115,70 @@ TEST(GlyphTable, LookupsFindEachGlyphByCodeCodePointAndVariant) {
     EXPECT_EQ(lx::glyphs::byVariant("A1"), nullptr);  // picture names are lower case
 }
 
+// Every glyph a text of keydrill writes as {XXXX} (lesson titles and letter names, tile hints,
+// chooser options) is drawn from the table: a code it lacks would show some other font's character.
+TEST(GlyphTable, HoldsEveryGlyphTheLessonTextsWrite) {
+    std::vector<std::string_view> texts;
+    for (const lx::keydrill::LessonData* l : lx::keydrill::allLessons()) {
+        texts.push_back(l->title.caption);
+        for (auto& n : l->nameLabels) texts.push_back(n.caption);
+        for (auto& t : l->tiles) {
+            texts.push_back(t.hint1);
+            texts.push_back(t.hint2);
+        }
+    }
+    for (int group = 1; group <= 3; ++group)
+        for (auto& o : lx::keydrill::chooserTable(group).options) texts.push_back(o.caption);
+    std::set<unsigned> codes;
+    for (std::string_view text : texts)
+        for (std::size_t i = text.find('{'); i != std::string_view::npos; i = text.find('{', i + 1)) {
+            ASSERT_LT(i + 5, text.size()) << text;
+            ASSERT_EQ(text[i + 5], '}') << text;
+            codes.insert(static_cast<unsigned>(std::stoul(std::string(text.substr(i + 1, 4)), nullptr, 16)));
+        }
+    EXPECT_TRUE(codes.contains(0x8E59u));  // the hint of 光 in the lesson of 下開
+    for (unsigned code : codes) {
+        SCOPED_TRACE(code);
+        const Glyph* g = lx::glyphs::byBig5(code);
+        ASSERT_NE(g, nullptr) << std::hex << code << " is written but has no glyph";
+        // The text as shown carries the code point the view looks the glyph up by.
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "{%04X}", code);
+        const std::string shown = lx::withGlyphs(hex);
+        EXPECT_NE(shown, hex);
+        EXPECT_EQ(lx::glyphs::byCodePoint(lx::glyphs::codePoint(*g)), g);
+        EXPECT_EQ(lx::glyphs::codePoint(*g), lx::big5UserCodePoint(code));
+    }
+}
+
+// Every glyph the font holds: the letters and the other shapes.
+std::vector<const Glyph*> everyGlyph() {
+    std::vector<const Glyph*> out;
+    for (const auto* table : {&lx::glyphs::all(), &lx::glyphs::shapes()})
+        for (const Glyph& g : *table) out.push_back(&g);
+    return out;
+}
+
+TEST(GlyphTable, ShapesAreFoundByCodeAndCodePointButNotAsLetters) {
+    ASSERT_FALSE(lx::glyphs::shapes().empty());
+    std::set<unsigned> codes;
+    for (const Glyph* g : everyGlyph()) EXPECT_TRUE(codes.insert(g->big5).second) << std::hex << g->big5;
+    for (const Glyph& g : lx::glyphs::shapes()) {
+        SCOPED_TRACE(g.big5);
+        EXPECT_EQ(lx::glyphs::byBig5(g.big5), &g);
+        EXPECT_NE(lx::glyphs::codePoint(g), 0u);
+        EXPECT_EQ(lx::glyphs::byCodePoint(lx::glyphs::codePoint(g)), &g);
+        EXPECT_TRUE(g.variant.empty());
+        EXPECT_EQ(g.key, 0);
+    }
+    EXPECT_EQ(lx::glyphs::byVariant(""), nullptr);
+    EXPECT_EQ(lx::glyphs::byCodePoint(0), nullptr);
+}
+
 TEST(GlyphTable, StrokesAreWellFormedAndInsideTheUnitSquare) {
-    for (const Glyph& g : lx::glyphs::all()) {
-        SCOPED_TRACE(g.variant);
+    for (const Glyph* glyph : everyGlyph()) {
+        const Glyph& g = *glyph;
+        SCOPED_TRACE(g.big5);
         ASSERT_FALSE(g.strokes.empty());
         for (const auto& s : g.strokes) {
             switch (s.kind) {
@@ -134,10 +200,10 @@ TEST(GlyphTable, StrokesAreWellFormedAndInsideTheUnitSquare) {
 }
 
 TEST(GlyphTable, NoTwoGlyphsShareTheirStrokes) {
-    const auto& all = lx::glyphs::all();
+    const auto all = everyGlyph();
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j)
-            EXPECT_NE(all[i].strokes, all[j].strokes) << all[i].variant << " and " << all[j].variant;
+            EXPECT_NE(all[i]->strokes, all[j]->strokes) << std::hex << all[i]->big5 << " and " << all[j]->big5;
 }
 
 // --- Drawing ---
@@ -150,8 +216,9 @@ int inkPixels(const QImage& img, QRect area) {
 }
 
 TEST(GlyphPainter, EveryGlyphIsInkedAndNotClippedAtTheEdge) {
-    for (const Glyph& g : lx::glyphs::all()) {
-        SCOPED_TRACE(g.variant);
+    for (const Glyph* glyph : everyGlyph()) {
+        const Glyph& g = *glyph;
+        SCOPED_TRACE(g.big5);
         const QImage img = lx::renderGlyph(g, QSize(40, 40), Qt::black, Qt::white);
         ASSERT_EQ(img.size(), QSize(40, 40));
         EXPECT_GT(inkPixels(img, img.rect()), 20);

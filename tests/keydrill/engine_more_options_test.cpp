@@ -136,17 +136,23 @@ TEST_F(MoreOptions, ExamplesWithoutCoordinatesHeadTheirBoxesColumns) {
     };
     static const LessonData d = with([](LessonData& l) { l.boxes = placedBoxes; });
     openLesson(d);
-    EXPECT_EQ(c("Ex1").rect(), (Rect{6000, 3360, 615, 615}));
-    EXPECT_EQ(c("Ex2").rect(), (Rect{1920, 1440, 615, 615}));
+    // Placed above their boxes; their size is their pictures'.
+    EXPECT_EQ(c("Ex1").left(), 6000);
+    EXPECT_EQ(c("Ex1").top(), 3360);
+    EXPECT_EQ(c("Ex2").left(), 1920);
+    EXPECT_EQ(c("Ex2").top(), 1440);
     EXPECT_EQ(c("Num", 1).left(), 1920 + 720);
     EXPECT_EQ(c("Num", 1).top(), 1440);
-    // The boxes stand 480 apart: their tiles are made smaller so as not to overlap.
-    for (const char* t : {"T2", "T3", "T4"}) {
-        EXPECT_GT(c(t).left(), 1920 + 540) << t;
-        EXPECT_LT(c(t).height(), 480) << t;
-    }
-    EXPECT_LE(c("T2").top() + c("T2").height(), c("T3").top());
-    EXPECT_LE(c("T3").top() + c("T3").height(), c("T4").top());
+    // The boxes stand 480 apart: their tiles keep their size and stand clear of each other.
+    for (const char* t : {"T2", "T3", "T4"}) EXPECT_GT(c(t).left(), 1920 + 540) << t;
+    for (const char* t : {"T2", "T3"})
+        for (const char* u : {"T3", "T4"}) {
+            if (std::string_view(t) >= u) continue;
+            const Rect a = c(t).rect(), b = c(u).rect();
+            EXPECT_TRUE(a.left + a.width <= b.left || b.left + b.width <= a.left || a.top + a.height <= b.top ||
+                        b.top + b.height <= a.top)
+                << t << " and " << u;
+        }
 }
 
 TEST_F(MoreOptions, HeadingWithoutCoordinates) {

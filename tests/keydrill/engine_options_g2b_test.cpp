@@ -160,7 +160,8 @@ TEST(LayoutG2b, ExamplesInTheFirstOfTwoRows) {
             EXPECT_EQ(layout.rect("E" + std::to_string(tc.expected)).left, layout.rect("E0").left) << tc.firstRow;
         }
     }
-    // Five boxes under an example of the first row: smaller, so that they stay clear of each other.
+    // Five boxes under an example of the first row: they keep their side and go on in a second
+    // column, clear of each other and of the second row.
     {
         static constexpr auto tenWithFive = [] {
             auto e = ten;
@@ -177,13 +178,19 @@ TEST(LayoutG2b, ExamplesInTheFirstOfTwoRows) {
         d.boxes = five;
         d.tiles = {};
         LessonLayout layout(d);
-        for (int k = 1; k < 5; ++k) {
-            const Rect upper = layout.rect("q" + std::to_string(k)), lower = layout.rect("q" + std::to_string(k + 1));
-            EXPECT_GT(upper.width, 0);
-            EXPECT_EQ(lower.left, upper.left);
-            EXPECT_LT(upper.top + upper.height, lower.top) << "q" << k;
+        for (int k = 1; k <= 5; ++k) {
+            const Rect r = layout.rect("q" + std::to_string(k));
+            EXPECT_EQ(r.width, d.boxSide);
+            EXPECT_EQ(r.height, d.boxSide);
+            EXPECT_LT(r.top + r.height, layout.rect("E5").top) << "q" << k << " above the second row";
+            for (int j = k + 1; j <= 5; ++j) {
+                const Rect o = layout.rect("q" + std::to_string(j));
+                EXPECT_TRUE(r.left + r.width <= o.left || o.left + o.width <= r.left || r.top + r.height <= o.top ||
+                            o.top + o.height <= r.top)
+                    << "q" << k << " and q" << j;
+            }
         }
-        EXPECT_LT(layout.rect("q5").top + layout.rect("q5").height, layout.rect("E5").top) << "above the second row";
+        EXPECT_EQ(layout.rect("q2").left, layout.rect("q1").left) << "in code order down the first column";
     }
     // Five examples or fewer keep one row whatever the option says.
     LessonData d = base;

@@ -391,6 +391,9 @@ TEST_F(OneLessonG3a, KouTypesFiveLettersForQiAndKeepsItsDesignedPlaces) {
         Rect r = c(p.name, p.index).rect();
         EXPECT_EQ(r.left, p.rect.left) << p.name;
         EXPECT_EQ(r.top, p.rect.top) << p.name;
+        // An image that does not stretch takes its picture's size.
+        auto* image = dynamic_cast<const forms::Image*>(&c(p.name, p.index));
+        if (image && !image->stretch()) continue;
         EXPECT_EQ(r.width, p.rect.width) << p.name;
         EXPECT_EQ(r.height, p.rect.height) << p.name;
     }

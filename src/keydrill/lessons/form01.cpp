@@ -105,7 +105,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label12"}, .caption = "加", .rect = {5160, 480, 375, 375}, .fontSize = 12},
+    {.control = {"Label12"}, .caption = "加", .rect = {5160, 480, 375, 375}, .fontSize = 12, .transparent = true},
 };
 
 constexpr PictureImage pictures[] = {
@@ -115,7 +115,7 @@ constexpr PictureImage pictures[] = {
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .kind = DecorationKind::FilledRectangle, .rect = {0, 0, 9480, 780}, .color = 0xC0E0FF},
     {.name = "Shape2", .kind = DecorationKind::FilledRectangle, .rect = {600, 3480, 8880, 30}, .color = 0x808000},
-    {.name = "Image35", .kind = DecorationKind::Picture, .rect = {8520, 120, 870, 840}},
+    {.name = "Image35", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 690}},
 };
 
 }  // namespace

@@ -102,7 +102,7 @@ constexpr TextLabel names[] = {
 };
 
 constexpr PictureImage pictures[] = {
-    {.name = "Image1", .picture = "p5h1_2.bmp", .rect = {3960, 240, 735, 735}},
+    {.name = "Image1", .picture = "p5h1_2.bmp", .rect = {3960, 240, 735, 735}, .bordered = true},
 };
 
 // The marks of the hints: thin ovals over the spot of the example that the hint speaks of.
@@ -136,6 +136,7 @@ const LessonData form3{
     .hintLabel2 = {"Label2"},
     .hintLabelRect = {120, 1620, 255, 4800},
     .hintLabel2Rect = {360, 1620, 255, 4800},
+    .hintBordered = true,
     .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false},
     .decorations = decorations,
     .exercises = exercises,

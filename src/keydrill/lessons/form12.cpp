@@ -60,7 +60,7 @@ constexpr TextLabel names[] = {
 };
 
 constexpr PictureImage pictures[] = {
-    {.name = "Image1", .picture = "p5t2_2.bmp", .rect = {4080, 120, 735, 735}},
+    {.name = "Image1", .picture = "p5t2_2.bmp", .rect = {4080, 120, 735, 735}, .stretch = true},
 };
 
 constexpr Decoration decorations[] = {

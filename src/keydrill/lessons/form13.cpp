@@ -84,6 +84,7 @@ const LessonData form13{
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
     .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .boxSide = 550,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,

@@ -76,6 +76,7 @@ const LessonData form14{
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 300, 4800},
     .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
+    .boxSide = 550,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,

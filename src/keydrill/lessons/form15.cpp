@@ -105,7 +105,7 @@ constexpr TextLabel names[] = {
 };
 
 constexpr PictureImage pictures[] = {
-    {.name = "Image1", .picture = "p5e1_2.bmp", .rect = {4440, 120, 615, 615}},
+    {.name = "Image1", .picture = "p5e1_2.bmp", .rect = {4440, 120, 615, 615}, .stretch = true},
 };
 
 constexpr Decoration decorations[] = {

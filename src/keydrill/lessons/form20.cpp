@@ -111,6 +111,8 @@ const LessonData form20{
     .hintLabelRect = {0, 1190, 285, 4935},
     .hintSetup = {.caption = HintCaption::Untouched, .setsFontAndColor = false, .hasSecondLine = false},
     .examplesInFirstRow = 4,
+    .boxSide = 550,
+    .boxPitch = 480,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,

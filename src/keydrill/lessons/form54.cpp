@@ -80,7 +80,7 @@ constexpr TextLabel names[] = {
 };
 
 constexpr PictureImage pictures[] = {
-    {.name = "Image1", .picture = "p5x1_2.bmp", .rect = {4440, 120, 855, 735}},
+    {.name = "Image1", .picture = "p5x1_2.bmp", .rect = {4440, 120, 855, 735}, .stretch = true},
 };
 
 constexpr Decoration decorations[] = {

@@ -1,0 +1,173 @@
+// Every lesson window as the learner meets it on the stand-in disc: its pictures at their own
+// size, no two visible controls over each other unless the lesson's tables place them so, and
+// every drop box large enough for each letter picture a drop may bring it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "forms/application.h"
+#include "keydrill/lesson_data.h"
+#include "keydrill/lesson_form.h"
+#include "keydrill/lesson_layout.h"
+#include "keydrill/shell.h"
+#include "test_app.h"
+
+namespace {
+
+using lx::forms::Control;
+using lx::forms::ControlKind;
+using lx::forms::Rect;
+using lx::keydrill::LessonData;
+
+// Reads a bitmap's size from its header: all the geometry needs of a picture.
+class BitmapSizes final : public lx::forms::PictureDecoder {
+public:
+    lx::forms::DecodedPicture decode(const std::filesystem::path& hostPath) override {
+        std::ifstream in(hostPath, std::ios::binary);
+        unsigned char h[26] = {};
+        in.read(reinterpret_cast<char*>(h), sizeof h);
+        if (!in || h[0] != 'B' || h[1] != 'M') throw lx::forms::PictureError("not a bitmap");
+        auto int32 = [&](int at) {
+            return static_cast<std::int32_t>(h[at] | h[at + 1] << 8 | h[at + 2] << 16 | static_cast<unsigned>(h[at + 3]) << 24);
+        };
+        lx::forms::DecodedPicture d;
+        d.widthPx = int32(18);
+        d.heightPx = std::abs(int32(22));
+        return d;
+    }
+};
+
+// keydrill on the stand-in disc the build makes.
+struct Program {
+    lx::FileSystem files{lx::DriveMap::parse(std::string("e=") + (std::getenv("LX_DISC_DIR") ? std::getenv("LX_DISC_DIR") : ""))};
+    lx::forms::ScriptedMessageBoxes boxes;
+    BitmapSizes pictures;
+    lx::forms::Application app{"keydrill", [this] {
+                                   lx::forms::Services s;
+                                   s.messages = &boxes;
+                                   s.files = &files;
+                                   s.pictures = &pictures;
+                                   return s;
+                               }()};
+    lx::keydrill::Module module;
+    Program() {
+        lx::keydrill::registerKeydrill(app, module);
+        app.start("Form58");
+    }
+};
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+std::string describe(const Control& c) {
+    const Rect r = c.formRect();
+    return c.name() + (c.index() >= 0 ? "(" + std::to_string(c.index()) + ")" : "") + " at " + std::to_string(r.left) + "," +
+           std::to_string(r.top) + " " + std::to_string(r.width) + "x" + std::to_string(r.height);
+}
+
+class EveryLesson : public ::testing::TestWithParam<const LessonData*> {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("LX_DISC_DIR"), nullptr);
+        p_.app.dispatch([&] { form_ = &p_.app.form(GetParam()->form); form_->load(); });
+        ASSERT_TRUE(p_.boxes.asked.empty()) << p_.boxes.asked.front().text;
+    }
+    const LessonData& lesson() const { return *GetParam(); }
+    const lx::keydrill::Decoration* decoration(const Control& c) const {
+        for (auto& d : lesson().decorations)
+            if (d.name == c.name() && c.index() < 0) return &d;
+        return nullptr;
+    }
+    // A filled band behind the heading at the top of the window, or the window's own picture at
+    // its top-left corner.
+    bool backdrop(const Control& c) const {
+        const auto* d = decoration(c);
+        using K = lx::keydrill::DecorationKind;
+        if (!d || d->inFront || c.top() > 0) return false;
+        return d->kind == K::FilledRectangle || (d->kind == K::Picture && c.left() == 0);
+    }
+    static bool contains(const Rect& outer, const Rect& r) {
+        return outer.left <= r.left && outer.top <= r.top && outer.left + outer.width >= r.left + r.width &&
+               outer.top + outer.height >= r.top + r.height;
+    }
+    // The title or a letter name.
+    bool heading(const Control& c) const {
+        auto is = [&](const lx::keydrill::TextLabel& t) { return t.control.name == c.name() && t.control.index == c.index(); };
+        if (is(lesson().title)) return true;
+        for (auto& n : lesson().nameLabels)
+            if (is(n)) return true;
+        return false;
+    }
+    // An unfilled rectangle drawn round another control.
+    bool frames(const Control& frame, const Control& inside) const {
+        const auto* d = decoration(frame);
+        if (!d || d->kind != lx::keydrill::DecorationKind::Rectangle) return false;
+        return contains(frame.formRect(), inside.formRect());
+    }
+    Program p_;
+    lx::forms::Form* form_ = nullptr;
+};
+
+TEST_P(EveryLesson, NoTwoVisibleControlsOverlapUnlessTheTablesPlaceThemSo) {
+    const lx::keydrill::LessonLayout layout(lesson());
+    std::vector<const Control*> shown;
+    for (const auto& c : form_->controls())
+        if (c->visible()) shown.push_back(c.get());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Control& a = *shown[i];
+            const Control& b = *shown[j];
+            if (!overlap(a.formRect(), b.formRect())) continue;
+            // A filled band lies behind what stands on it, and a label within it shows the band,
+            // not a patch of its own colour; a frame may hold what it frames.
+            const Control* behind = backdrop(a) ? &a : backdrop(b) ? &b : nullptr;
+            if (behind) {
+                const Control& other = behind == &a ? b : a;
+                if (other.kind() == ControlKind::Label && other.backOpaque() && behind->kind() == ControlKind::Shape &&
+                    (heading(other) || contains(behind->formRect(), other.formRect())))
+                    EXPECT_EQ(other.backColor(), static_cast<const lx::forms::Shape&>(*behind).fillColor())
+                        << describe(other) << " shows a patch on " << describe(*behind);
+                continue;
+            }
+            if (frames(a, b) || frames(b, a)) continue;
+            if (layout.given(a.name(), a.index()) && layout.given(b.name(), b.index())) continue;
+            ADD_FAILURE() << describe(a) << " and " << describe(b) << " overlap";
+        }
+}
+
+TEST_P(EveryLesson, PicturesShowAtTheirOwnSizeUnlessStretched) {
+    for (const auto& c : form_->controls()) {
+        if (c->kind() != ControlKind::Image || !c->picture()) continue;
+        const auto& image = static_cast<const lx::forms::Image&>(*c);
+        if (image.stretch()) continue;
+        const int border = c->borderStyle() == 1 ? 60 : 0;  // two pixels a side
+        EXPECT_EQ(c->width(), c->picture()->widthTwips() + border) << describe(*c);
+        EXPECT_EQ(c->height(), c->picture()->heightTwips() + border) << describe(*c);
+    }
+}
+
+TEST_P(EveryLesson, EveryBoxHoldsEachLetterPictureItTakes) {
+    for (const auto& b : lesson().boxes) {
+        const Control& box = form_->get(b.name);
+        std::vector<std::string_view> tiles(b.accepts.begin(), b.accepts.end());
+        if (!b.source.empty()) tiles.push_back(b.source);
+        for (std::string_view t : tiles) {
+            const Control* tile = form_->find(t);
+            if (!tile || !tile->picture()) continue;
+            EXPECT_GE(box.width(), tile->picture()->widthTwips()) << describe(box) << " takes " << describe(*tile);
+            EXPECT_GE(box.height(), tile->picture()->heightTwips()) << describe(box) << " takes " << describe(*tile);
+        }
+    }
+}
+
+std::string lessonName(const ::testing::TestParamInfo<const LessonData*>& info) { return std::string(info.param->form); }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, EveryLesson, ::testing::ValuesIn(lx::keydrill::allLessons().begin(), lx::keydrill::allLessons().end()),
+                         lessonName);
+
+}  // namespace
