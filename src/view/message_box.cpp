@@ -1,5 +1,6 @@
 #include "view/message_box.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -68,7 +69,9 @@ public:
     MessageDialog(const forms::MessageBoxRequest& req, int scale) {
         setObjectName(QStringLiteral("MessageBox"));
         setWindowRole(QStringLiteral("MessageBox"));
-        setWindowTitle(QString::fromStdString(req.title.value_or(std::string())));
+        // A box without a title of its own shows the program's (the application's name).
+        const std::string title = req.title.value_or(std::string());
+        setWindowTitle(title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title));
         setModal(true);
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::WindowStaysOnTopHint);

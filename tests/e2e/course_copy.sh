@@ -24,6 +24,15 @@ drives=(--drive "e=$disc" --drive "c=$c")
 role() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$1"; }
 menu="$(role 晶格介紹)"
 course_running() { pgrep -f "$LX_BIN_DIR/course" >/dev/null; }
+# The menu comes when the copy is over, which on a busy machine takes a while.
+wait_for_menu() {
+  local i
+  for i in $(seq 1 600); do
+    [ -n "$(window_of "$menu")" ] && return 0
+    sleep 0.1
+  done
+  fail "no menu"
+}
 
 answer() {
   local id i
@@ -47,29 +56,24 @@ wait_for MessageBox
 [ -n "$(window_of Form1)" ] || fail "the progress window is not on screen"
 answer Return
 
-# The folder copy's window repaints while it copies: two looks of it a moment apart differ.
-wait_for CopyProgress
-geometry_of CopyProgress
-import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" "$work/copy1.png"
-import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" "$work/copy2.png"
-[ "$(compare -metric AE "$work/copy1.png" "$work/copy2.png" null: 2>&1 || true)" != "0" ] ||
-  fail "the copy window did not repaint during the copy"
-
 # The learner closes the copy window and then the progress window; the copy goes on and the menu
 # comes all the same.
-id="$(window_of CopyProgress)"
-[ -n "$id" ] || fail "the copy ended before its window could be closed"
-close_window CopyProgress
-for i in $(seq 1 50); do [ -n "$(window_of CopyProgress)" ] || break; sleep 0.05; done
-[ -n "$(window_of Form1)" ] || fail "the copy ended before the progress window could be closed"
-close_window Form1
+# (Found by their titles, which is quicker than by their roles: the copy does not wait.)
+visible_titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
+for i in $(seq 1 500); do copy_id="$(visible_titled 複製中)"; [ -n "$copy_id" ] && break; sleep 0.02; done
+[ -n "$copy_id" ] || fail "no copy window"
+close_window_id "$copy_id"
+for i in $(seq 1 100); do [ -n "$(visible_titled 複製中)" ] || break; sleep 0.02; done
+progress_id="$(visible_titled 晶格輸入法光碟課程)"
+[ -n "$progress_id" ] || fail "the copy ended before the progress window could be closed"
+close_window_id "$progress_id"
 wait_gone Form1
-wait_for MessageBox
+for i in $(seq 1 600); do [ -n "$(window_of MessageBox)" ] && break; sleep 0.1; done
 course_running || fail "the course menu ended with its windows closed"
 [[ "$(box_text)" == 晶格課程 ]] || fail "the message's title is $(box_text)"
 import -window root "$work/missing.png"
 answer Return
-wait_for "$menu"
+wait_for_menu
 for f in lxtyp/a.bmp lxtyp/mixdrill.exe lxtyp/vedio/wave/晶格.wav lxtyp/LATX1.jpg once.txt; do
   [ -f "$c/$f" ] || fail "the copy to the hard disk has no $f"
 done
@@ -79,15 +83,32 @@ done
 pkill -f "$LX_BIN_DIR/course" || true
 for i in $(seq 1 50); do course_running || break; sleep 0.1; done
 
-# Again: nothing is left to copy, and nothing is said.
-for round in 1; do
-  start_program course "${drives[@]}"
-  answer Return
-  wait_for "$menu"
-  sleep 0.5
-  [ -z "$(window_of MessageBox)" ] || fail "round $round: a message at the end"
-  [ -z "$(window_of CopyProgress)" ] || fail "round $round: copied again"
-  pkill -f "$LX_BIN_DIR/course" || true
-  for i in $(seq 1 50); do course_running || break; sleep 0.1; done
-done
+# Without the second mark the folder copies run again: the copy window repaints while it copies
+# (two looks of it a moment apart differ), the missing file is not named again (the file-by-file
+# copy is done), and nothing is said at the end.
+rm "$c/lxtyp/add/Gp101.bmp"
+start_program course "${drives[@]}"
+answer Return
+wait_for CopyProgress
+geometry_of CopyProgress
+import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" "$work/copy1.png"
+import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" "$work/copy2.png"
+[ "$(compare -metric AE "$work/copy1.png" "$work/copy2.png" null: 2>&1 || true)" != "0" ] ||
+  fail "the copy window did not repaint during the copy"
+wait_for_menu
+sleep 0.5
+[ -z "$(window_of MessageBox)" ] || fail "a message at the end of the second copy"
+[ -f "$c/lxtyp/add/Gp101.bmp" ] || fail "no second mark after the second copy"
+pkill -f "$LX_BIN_DIR/course" || true
+for i in $(seq 1 50); do course_running || break; sleep 0.1; done
+
+# Without the disc, the disc search's message, which has no title of its own, carries the
+# program's title; Cancel ends the program.
+start_program course --drive "e=$work/nodisc" --drive "c=$c"
+answer Return
+wait_for MessageBox
+[[ "$(box_text)" == 晶格課程 ]] || fail "the disc search's message is titled $(box_text)"
+course_pid=$last_pid
+answer Escape
+wait_exit "$course_pid"
 echo "course copy: passed"

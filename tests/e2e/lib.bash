@@ -102,9 +102,11 @@ focus_window() {
   xdotool windowfocus --sync "$(window_of "$1")" 2>/dev/null || true
 }
 
-# Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW).
-close_window() {
-  python3 - "$(window_of "$1")" <<'PY'
+# Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW): by its role
+# ($1), or by its id with close_window_id.
+close_window() { close_window_id "$(window_of "$1")"; }
+close_window_id() {
+  python3 - "$1" <<'PY'
 import ctypes, sys
 x = ctypes.CDLL("libX11.so.6")
 x.XOpenDisplay.restype = ctypes.c_void_p
@@ -115,7 +117,7 @@ class ClientMessage(ctypes.Structure):
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
 d = x.XOpenDisplay(None)
-w = int(sys.argv[1], 16)
+w = int(sys.argv[1], 0)
 e = ClientMessage(type=33, window=w, message_type=x.XInternAtom(d, b"WM_PROTOCOLS", 0), format=32)
 e.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
 x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]

@@ -225,6 +225,18 @@ TEST(MessageBoxes, ButtonsIconAndDefaultAsAsked) {
     EXPECT_EQ(r, MsgResult::No);  // Enter takes the default button
 }
 
+TEST(MessageBoxes, AnEmptyTitleShowsTheProgramsTitle) {
+    const QString before = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("晶格課程"));
+    QString title;
+    runBox(forms::MessageBoxRequest{"光碟尚未預備好！", std::string(), MsgButtons::OK, MsgIcon::None, 1}, [&](QDialog& d) {
+        title = d.windowTitle();
+        d.done(0);
+    });
+    QCoreApplication::setApplicationName(before);
+    EXPECT_EQ(title, QStringLiteral("晶格課程"));
+}
+
 TEST(MessageBoxes, AnswersByKey) {
     const struct {
         MsgButtons buttons;
