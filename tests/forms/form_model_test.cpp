@@ -397,3 +397,28 @@ TEST(AccessKeys, CaptionsOfButtonsOptionsAndLabels) {
 }
 
 }  // namespace
+
+// An image without Stretch takes its picture's size (inside its border); with Stretch it keeps
+// its own and the picture is scaled to it.
+TEST_F(FormModel, ImagesTakeTheirPicturesSizeUnlessStretched) {
+    h.app.start("Probe");
+    DecodedPicture d;
+    d.widthPx = 17;
+    d.heightPx = 25;
+    const Picture picture = makeEmbeddedPicture(d, "tile");
+    auto& tile = static_cast<Image&>(probe->get("tile"));
+    tile.setPicture(picture);
+    EXPECT_EQ(tile.rect(), (Rect{3000, 100, 17 * 15, 25 * 15}));
+
+    tile.setStretch(true);
+    tile.move(3000, 100, 480, 480);
+    tile.setPicture(picture);
+    EXPECT_EQ(tile.rect(), (Rect{3000, 100, 480, 480})) << "stretched: the image keeps its size";
+    tile.setStretch(false);
+    EXPECT_EQ(tile.rect(), (Rect{3000, 100, 17 * 15, 25 * 15})) << "Stretch turned off fits the picture again";
+
+    tile.setBorderStyle(1);
+    tile.setPicture(picture);
+    EXPECT_EQ(tile.width(), 17 * 15 + 60) << "a bordered image holds its picture inside the border";
+    EXPECT_EQ(tile.height(), 25 * 15 + 60);
+}

@@ -2,6 +2,7 @@
 // ways (what every lesson is played through is in lessons_played_test.cpp).
 #include <gtest/gtest.h>
 
+#include "keydrill/lesson_layout.h"
 #include "keydrill/lessons/lessons.h"
 #include "lesson_play.h"
 #include "platform/big5.h"
@@ -263,6 +264,7 @@ TEST_F(OneLessonG2c, XiaKaiExamplesStandFourAboveTwo) {
     all.push_back(&c("Label4"));
     all.push_back(&c("Label1"));
     all.push_back(&c("Command1"));
+    const keydrill::LessonLayout layout(*d);
     for (Control* p : all) {
         Rect a = p->rect();
         EXPECT_GT(a.width, 0) << p->name();
@@ -271,6 +273,8 @@ TEST_F(OneLessonG2c, XiaKaiExamplesStandFourAboveTwo) {
         EXPECT_LE(a.top + a.height, d->clientHeight) << p->name();
         for (Control* o : all) {
             if (o == p) continue;
+            // The boxes stand closer than their side, as the lesson's step says.
+            if (layout.given(p->name()) && layout.given(o->name())) continue;
             Rect b = o->rect();
             bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
                            b.top < a.top + a.height;

@@ -107,7 +107,7 @@ const LessonData form36{
     .hintButtonRect = {30, 1320, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1620, 285, 4800},
-    .hintDesignColor = 0x07B114,
+    .hintDesignColor = group3Look.hintColor,
     // One hint column, emptied at load; its font and colour stay as designed.
     .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
     .boxBackColor = 0xFFFDFF,

@@ -92,7 +92,7 @@ const LessonData form40{
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = 0x07B114,
+    .hintDesignColor = group3Look.hintColor,
     // The hint column keeps its design caption "提示" until a hint replaces it.
     .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
     .boxBackColor = 0xFFFDFF,

@@ -81,7 +81,7 @@ const LessonData form44{
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = 0x07B114,
+    .hintDesignColor = group3Look.hintColor,
     .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,

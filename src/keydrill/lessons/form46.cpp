@@ -77,7 +77,7 @@ const LessonData form46{
     .hintLabel2 = {"Label3"},
     .hintLabelRect = {120, 1510, 285, 4800},
     .hintLabel2Rect = {360, 1510, 285, 4800},
-    .hintDesignColor = 0x07B114,
+    .hintDesignColor = group3Look.hintColor,
     .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false},
     .decorations = decorations,
     .exercises = exercises,

@@ -116,7 +116,7 @@ const LessonData form54{
     .hintButtonRect = {30, 1080, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1395, 285, 4800},
-    .hintDesignColor = 0x07B114,
+    .hintDesignColor = group3Look.hintColor,
     .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
     .boxBackColor = 0xFFFFFF,
     .decorations = decorations,

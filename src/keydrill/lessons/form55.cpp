@@ -141,7 +141,7 @@ const LessonData form55{
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = 0x07B114,
+    .hintDesignColor = group3Look.hintColor,
     .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
     .boxBackColor = 0xFFFDFF,
     .decorations = decorations,

@@ -3,6 +3,20 @@
 
 // The lesson windows' tables, one source each.
 namespace lx::keydrill::lessons {
+
+// The look the lessons of a group share where a lesson's window states none of its own.
+struct GroupLook {
+    forms::Color titleColor = 0xFF0000;
+    double titleSize = 18;
+    forms::Color hintColor = 0x46A70C;
+};
+inline constexpr GroupLook group3Look{.titleSize = 18.75, .hintColor = 0x07B114};
+
+// A lesson's title in its group's look, over the band behind the heading.
+constexpr TextLabel groupTitle(const GroupLook& look, ControlRef control, std::string_view caption, forms::Rect rect = {}) {
+    return {.control = control, .caption = caption, .rect = rect, .foreColor = look.titleColor, .fontSize = look.titleSize,
+            .transparent = true};
+}
 extern const LessonData form1;
 extern const LessonData form2;
 extern const LessonData form3;
