@@ -295,9 +295,16 @@ TEST(MessageBoxes, UnderscoresAndAmpersandsOfAPathAreDrawn) {
         });
         return shot;
     };
+    // A blank and an underscore differ in width; what counts is that the underscore leaves ink.
+    const auto ink = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
     const QImage blank = grab("無法載入圖片 e:\\lxtyp\\my pic.bmp"), underscore = grab("無法載入圖片 e:\\lxtyp\\my_pic.bmp");
-    ASSERT_EQ(blank.size(), underscore.size());
-    EXPECT_NE(blank, underscore);
+    ASSERT_EQ(blank.height(), underscore.height());
+    EXPECT_GE(ink(underscore), ink(blank) + 3);
     const QImage amp = grab("e:\\lxtyp\\a&b.bmp"), plain = grab("e:\\lxtyp\\ab.bmp");
     EXPECT_GT(amp.width(), plain.width());  // the & is a character, no access mark
 }
