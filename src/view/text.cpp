@@ -179,10 +179,12 @@ private:
 };
 
 const DesignMetrics& metricsOf(const QFont& font, int scale) {
-    static QHash<QString, DesignMetrics*> cache;
+    // Kept for the life of the process and never destroyed: its fonts must not outlive the
+    // application object in a static destructor.
+    static auto* const cache = new QHash<QString, DesignMetrics*>;
     const QString key = font.key() + QLatin1Char('@') + QString::number(scale);
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.insert(key, new DesignMetrics(font, scale));
+    auto it = cache->find(key);
+    if (it == cache->end()) it = cache->insert(key, new DesignMetrics(font, scale));
     return **it;
 }
 
