@@ -61,7 +61,11 @@ LessonLayout::LessonLayout(const LessonData& d) {
     const int perRow = std::max(firstRow, count - firstRow);
     const int left0 = 480;
     const int columnWidth = std::max(1200, (d.clientWidth - left0) / perRow);
-    const int rowTops[2] = {rows == 1 ? 1440 : 840, 3600};
+    // The first row stands below a stored picture the heading holds at its own size.
+    int headingBottom = 0;
+    for (auto& dec : d.decorations)
+        if (dec.kind == DecorationKind::Picture && unset(dec.rect)) headingBottom = std::max(headingBottom, 60 + dec.pictureHeight * 15);
+    const int rowTops[2] = {std::max(rows == 1 ? 1440 : 840, headingBottom + gap), 3600};
 
     auto boxRow = [&](std::string_view name) -> const Box* {
         for (auto& b : d.boxes)
@@ -240,7 +244,8 @@ LessonLayout::LessonLayout(const LessonData& d) {
         if (dec.kind == DecorationKind::FilledRectangle || dec.kind == DecorationKind::Rectangle)
             r = Rect{0, 0, d.clientWidth, bandHeight};
         else if (dec.kind == DecorationKind::Picture)
-            r = Rect{d.clientWidth - 900, 60, 600, bandHeight - 120};
+            r = dec.pictureWidth ? Rect{d.clientWidth - 900, 60, dec.pictureWidth * 15, dec.pictureHeight * 15}
+                                 : Rect{d.clientWidth - 900, 60, 600, bandHeight - 120};
         else if (dec.kind == DecorationKind::Line && unset(dec.rect))
             r = divider();
         place(dec.name, -1, dec.rect, r);

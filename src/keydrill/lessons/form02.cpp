@@ -51,7 +51,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image11", .kind = DecorationKind::Picture, .rect = {8520, 120, 870, 840}},
+    {.name = "Image11", .kind = DecorationKind::Picture, .rect = {8520, 120, 870, 840}, .pictureWidth = 58, .pictureHeight = 56},
 };
 
 }  // namespace

@@ -108,7 +108,7 @@ constexpr PictureImage pictures[] = {
 // The marks of the hints: thin ovals over the spot of the example that the hint speaks of.
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1215}, .color = 0xC0E0FF},
-    {.name = "Image34", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 930}},
+    {.name = "Image34", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 930}, .pictureWidth = 53, .pictureHeight = 62},
     {.name = "Shape1", .kind = DecorationKind::Oval, .rect = {2280, 1470, 255, 255}, .borderColor = 0x0000FF, .hidden = true, .inFront = true},
     {.name = "Shape2", .kind = DecorationKind::Oval, .rect = {3795, 1425, 225, 255}, .borderColor = 0x0000FF, .hidden = true, .inFront = true},
     {.name = "Shape3", .kind = DecorationKind::Oval, .rect = {5325, 1425, 225, 255}, .borderColor = 0x0000FF, .hidden = true, .inFront = true},

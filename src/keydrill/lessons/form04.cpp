@@ -60,7 +60,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {-360, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image16", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 900}},
+    {.name = "Image16", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 900}, .pictureWidth = 49, .pictureHeight = 60},
 };
 
 }  // namespace

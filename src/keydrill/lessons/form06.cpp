@@ -62,7 +62,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image16", .kind = DecorationKind::Picture},
+    {.name = "Image16", .kind = DecorationKind::Picture, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace

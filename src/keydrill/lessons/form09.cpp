@@ -70,7 +70,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image19", .kind = DecorationKind::Picture, .rect = {8520, 120, 780, 930}},
+    {.name = "Image19", .kind = DecorationKind::Picture, .rect = {8520, 120, 780, 930}, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .color = 0xC0E0FF},
-    {.name = "Image13", .kind = DecorationKind::Picture, .rect = {8400, 120, 780, 855}},
+    {.name = "Image13", .kind = DecorationKind::Picture, .rect = {8400, 120, 780, 855}, .pictureWidth = 52, .pictureHeight = 57},
 };
 
 }  // namespace

@@ -71,7 +71,7 @@ constexpr Decoration decorations[] = {
     {.name = "BackPicture", .kind = DecorationKind::Picture, .rect = {0, 0, 810, 945}},
     {.name = "Shape1", .rect = {0, -120, 10005, 1215}, .color = 0xC0E0FF},
     {.name = "Line1", .kind = DecorationKind::Line, .rect = {3600, 1200, 0, 5640}, .borderColor = 0x0000C0},
-    {.name = "Image16", .kind = DecorationKind::Picture, .rect = {8520, 120, 765, 840}},
+    {.name = "Image16", .kind = DecorationKind::Picture, .rect = {8520, 120, 765, 840}, .pictureWidth = 51, .pictureHeight = 56},
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ constexpr PictureImage pictures[] = {
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .color = 0xC0E0FF},
     {.name = "Line1", .kind = DecorationKind::Line, .rect = {6000, 1200, 0, 5160}, .borderColor = 0x0000C0},
-    {.name = "Image14", .kind = DecorationKind::Picture},
+    {.name = "Image14", .kind = DecorationKind::Picture, .pictureWidth = 54, .pictureHeight = 63},
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ constexpr PictureImage pictures[] = {
 constexpr Decoration decorations[] = {
     {.name = "BackPicture", .kind = DecorationKind::Picture, .rect = {0, 0, 795, 930}},
     {.name = "Shape1", .rect = {0, 0, 9480, 1095}, .color = 0xC0E0FF},
-    {.name = "Image11", .kind = DecorationKind::Picture},
+    {.name = "Image11", .kind = DecorationKind::Picture, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace

@@ -110,7 +110,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .rect = {0, 0, 10005, 975}, .color = 0xC0E0FF},
-    {.name = "Image34", .kind = DecorationKind::Picture, .rect = {8640, 20, 765, 915}},
+    {.name = "Image34", .kind = DecorationKind::Picture, .rect = {8640, 20, 765, 915}, .pictureWidth = 51, .pictureHeight = 61},
 };
 
 }  // namespace

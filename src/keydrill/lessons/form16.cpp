@@ -59,7 +59,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image14", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 810}},
+    {.name = "Image14", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 810}, .pictureWidth = 53, .pictureHeight = 54},
 };
 
 }  // namespace

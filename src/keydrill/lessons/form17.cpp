@@ -57,7 +57,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .color = 0xC0E0FF},
-    {.name = "Image14", .kind = DecorationKind::Picture},
+    {.name = "Image14", .kind = DecorationKind::Picture, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace

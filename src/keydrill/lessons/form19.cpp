@@ -126,7 +126,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .color = 0xC0E0FF},
-    {.name = "Image44", .kind = DecorationKind::Picture},
+    {.name = "Image44", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 60},
 };
 
 }  // namespace

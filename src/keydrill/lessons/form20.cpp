@@ -83,7 +83,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .color = 0xC0E0FF},
-    {.name = "Image25", .kind = DecorationKind::Picture},
+    {.name = "Image25", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 55},
 };
 
 }  // namespace

@@ -96,7 +96,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .rect = {0, -120, 10005, 1215}, .color = 0xC0E0FF},
-    {.name = "Image30", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 945}},
+    {.name = "Image30", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 945}, .pictureWidth = 53, .pictureHeight = 63},
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .rect = {0, -240, 10005, 1335}, .color = 0xC0E0FF},
-    {.name = "Image15", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 810}},
+    {.name = "Image15", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 810}, .pictureWidth = 53, .pictureHeight = 54},
 };
 
 }  // namespace

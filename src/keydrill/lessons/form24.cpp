@@ -53,7 +53,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .color = 0xC0E0FF},
-    {.name = "Image13", .kind = DecorationKind::Picture},
+    {.name = "Image13", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 56},
 };
 
 }  // namespace

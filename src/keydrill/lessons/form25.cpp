@@ -65,7 +65,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .color = 0xC0E0FF},
-    {.name = "Image18", .kind = DecorationKind::Picture},
+    {.name = "Image18", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 59},
 };
 
 }  // namespace

@@ -67,7 +67,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .rect = {0, 0, 10005, 1215}, .color = 0xC0E0FF},
-    {.name = "Image18", .kind = DecorationKind::Picture, .rect = {8400, 240, 870, 840}},
+    {.name = "Image18", .kind = DecorationKind::Picture, .rect = {8400, 240, 870, 840}, .pictureWidth = 58, .pictureHeight = 56},
 };
 
 }  // namespace

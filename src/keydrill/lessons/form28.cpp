@@ -93,7 +93,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .rect = {-120, 0, 10005, 1215}, .color = 0xC0E0FF},
-    {.name = "Image28", .kind = DecorationKind::Picture, .rect = {8520, 120, 780, 930}},
+    {.name = "Image28", .kind = DecorationKind::Picture, .rect = {8520, 120, 780, 930}, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace

@@ -89,7 +89,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape1", .color = 0xC0E0FF},
-    {.name = "Image28", .kind = DecorationKind::Picture},
+    {.name = "Image28", .kind = DecorationKind::Picture, .pictureWidth = 51, .pictureHeight = 61},
 };
 
 }  // namespace

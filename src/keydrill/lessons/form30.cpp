@@ -71,7 +71,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image19", .kind = DecorationKind::Picture},
+    {.name = "Image19", .kind = DecorationKind::Picture, .pictureWidth = 43, .pictureHeight = 48},
 };
 
 }  // namespace

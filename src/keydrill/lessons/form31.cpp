@@ -76,7 +76,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image20", .kind = DecorationKind::Picture},
+    {.name = "Image20", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 59},
 };
 
 }  // namespace

@@ -159,7 +159,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image39", .kind = DecorationKind::Picture, .rect = {8520, 150, 765, 855}},
+    {.name = "Image39", .kind = DecorationKind::Picture, .rect = {8520, 150, 765, 855}, .pictureWidth = 51, .pictureHeight = 57},
 };
 
 }  // namespace

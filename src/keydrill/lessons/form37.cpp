@@ -53,7 +53,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image12", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 915}},
+    {.name = "Image12", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 915}, .pictureWidth = 53, .pictureHeight = 61},
 };
 
 }  // namespace

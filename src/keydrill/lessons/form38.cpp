@@ -53,7 +53,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image12", .kind = DecorationKind::Picture, .rect = {8520, 150, 765, 840}},
+    {.name = "Image12", .kind = DecorationKind::Picture, .rect = {8520, 150, 765, 840}, .pictureWidth = 51, .pictureHeight = 56},
 };
 
 }  // namespace

@@ -77,7 +77,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image21", .kind = DecorationKind::Picture, .rect = {8400, 120, 735, 900}},
+    {.name = "Image21", .kind = DecorationKind::Picture, .rect = {8400, 120, 735, 900}, .pictureWidth = 49, .pictureHeight = 60},
 };
 
 }  // namespace

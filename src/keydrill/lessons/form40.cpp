@@ -64,7 +64,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image13", .kind = DecorationKind::Picture, .rect = {8640, 120, 735, 900}},
+    {.name = "Image13", .kind = DecorationKind::Picture, .rect = {8640, 120, 735, 900}, .pictureWidth = 49, .pictureHeight = 60},
     {.name = "Line1", .kind = DecorationKind::Line, .rect = {6120, 1080, 0, 5760}, .borderColor = 0x000080},
 };
 

@@ -71,7 +71,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image20", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 840}},
+    {.name = "Image20", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 840}, .pictureWidth = 49, .pictureHeight = 56},
 };
 
 }  // namespace

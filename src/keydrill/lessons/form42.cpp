@@ -43,7 +43,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image9", .kind = DecorationKind::Picture, .rect = {8520, 120, 765, 945}},
+    {.name = "Image9", .kind = DecorationKind::Picture, .rect = {8520, 120, 765, 945}, .pictureWidth = 51, .pictureHeight = 63},
 };
 
 }  // namespace

@@ -47,7 +47,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image10", .kind = DecorationKind::Picture, .rect = {8520, 120, 780, 930}},
+    {.name = "Image10", .kind = DecorationKind::Picture, .rect = {8520, 120, 780, 930}, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace

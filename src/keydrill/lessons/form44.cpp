@@ -56,7 +56,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image14", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 915}},
+    {.name = "Image14", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 915}, .pictureWidth = 53, .pictureHeight = 61},
 };
 
 }  // namespace

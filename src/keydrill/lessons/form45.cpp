@@ -78,7 +78,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image22", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 900}},
+    {.name = "Image22", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 900}, .pictureWidth = 49, .pictureHeight = 60},
 };
 
 }  // namespace

@@ -48,7 +48,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image10", .kind = DecorationKind::Picture, .rect = {8520, 120, 765, 915}},
+    {.name = "Image10", .kind = DecorationKind::Picture, .rect = {8520, 120, 765, 915}, .pictureWidth = 51, .pictureHeight = 61},
 };
 
 }  // namespace

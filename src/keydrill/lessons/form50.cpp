@@ -80,7 +80,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image24", .kind = DecorationKind::Picture, .rect = {8520, 240, 765, 840}},
+    {.name = "Image24", .kind = DecorationKind::Picture, .rect = {8520, 240, 765, 840}, .pictureWidth = 51, .pictureHeight = 56},
 };
 
 }  // namespace

@@ -115,7 +115,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
-    {.name = "Image28", .kind = DecorationKind::Picture, .rect = {8520, 240, 720, 795}},
+    {.name = "Image28", .kind = DecorationKind::Picture, .rect = {8520, 240, 720, 795}, .pictureWidth = 48, .pictureHeight = 53},
 };
 
 }  // namespace

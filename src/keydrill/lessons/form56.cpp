@@ -71,7 +71,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image17", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 900}},
+    {.name = "Image17", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 900}, .pictureWidth = 49, .pictureHeight = 60},
 };
 
 }  // namespace

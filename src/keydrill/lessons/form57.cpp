@@ -99,7 +99,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image31", .kind = DecorationKind::Picture, .rect = {8640, 240, 645, 795}},
+    {.name = "Image31", .kind = DecorationKind::Picture, .rect = {8640, 240, 645, 795}, .pictureWidth = 43, .pictureHeight = 53},
 };
 
 }  // namespace
