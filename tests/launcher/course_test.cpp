@@ -182,7 +182,9 @@ TEST_F(Course, WhatTheDiscLacksIsSkippedNamedOnceAndHoldsNoMarkBack) {
         ASSERT_FALSE(w.app.ended()) << w.app.fatalError();
         auto t = w.texts();
         ASSERT_EQ(t.size(), k.named ? 2u : 1u);
-        if (k.named) EXPECT_EQ(t[1], std::string("光碟上沒有下列檔案，未能複製：\n") + k.named);
+        if (k.named) {
+            EXPECT_EQ(t[1], std::string("光碟上沒有下列檔案，未能複製：\n") + k.named);
+        }
         EXPECT_TRUE(w.onC("lxtyp/a.bmp"));
         EXPECT_TRUE(w.onC("lxtyp/add/Gp101.bmp"));
         EXPECT_TRUE(w.onC("lxtyp/mixdrill.exe")) << "the copy went past the missing file";

@@ -382,7 +382,9 @@ TEST(FingeringLevels, OnePictureFileOneKeyInEveryDrill) {
             EXPECT_NE(mixed, 0) << group << " " << n;
             for (const FingeringDrillTable* t : tables) {
                 const char key = fingering::keyOf(t->catalogue, group, n);
-                if (key) EXPECT_EQ(key, mixed) << t->caption << " picture " << group << " " << n;
+                if (key) {
+                    EXPECT_EQ(key, mixed) << t->caption << " picture " << group << " " << n;
+                }
             }
         }
     // The two numbers on which the drills once parted, inside runs of one letter.
