@@ -12,34 +12,14 @@ c="$work/c"
 mkdir -p "$c/WINDOWS/SYSTEM"
 touch "$c/WINDOWS/SYSTEM/ltix.ime"
 drives=(--drive "e=$disc" --drive "c=$c")
-role() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$1"; }
 menu="$(role 晶格介紹)"
 practice="$(role 晶格練習)"
 menu_h=0
 
-click_at() {
-  xdotool windowraise "$(window_of "$1")"
-  geometry_of "$1"
-  xdotool mousemove $((win_x + $2 / 15)) $((win_y + $3 / 15)) click 1
-}
-answer() {
-  local id i
-  wait_for MessageBox
-  id="$(window_of MessageBox)"
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
-  xdotool key "$1"
-  for i in $(seq 1 100); do
-    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
-    sleep 0.1
-  done
-  fail "the message box stayed"
-}
-box_text() { xprop -id "$(window_of MessageBox)" WM_NAME 2>/dev/null | sed 's/^[^"]*"//; s/"$//'; }
 no_box() {
   sleep 0.7
   [ -z "$(window_of MessageBox)" ] || fail "a message box in $1: $(box_text)"
 }
-pid_of() { xprop -id "$(window_of "$1")" _NET_WM_PID | awk '{print $3}'; }
 
 # 1. Start: the method is there, so the course menu starts and asks; Yes copies the data folder.
 start_program start "${drives[@]}"

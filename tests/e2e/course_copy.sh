@@ -21,7 +21,6 @@ PY
 mkdir -p "$c/WINDOWS/SYSTEM"
 touch "$c/WINDOWS/SYSTEM/ltix.ime"
 drives=(--drive "e=$disc" --drive "c=$c")
-role() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$1"; }
 menu="$(role 晶格介紹)"
 course_running() { pgrep -f "$LX_BIN_DIR/course" >/dev/null; }
 # The menu comes when the copy is over, which on a busy machine takes a while.
@@ -34,19 +33,6 @@ wait_for_menu() {
   fail "no menu"
 }
 
-answer() {
-  local id i
-  wait_for MessageBox
-  id="$(window_of MessageBox)"
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
-  xdotool key "$1"
-  for i in $(seq 1 100); do
-    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
-    sleep 0.1
-  done
-  fail "the message box stayed"
-}
-box_text() { xprop -id "$(window_of MessageBox)" WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
 
 # Start finds the input method and starts the course menu minimised: its progress window still
 # shows, under the question.

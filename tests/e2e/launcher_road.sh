@@ -7,34 +7,10 @@ source "$(dirname "$0")/lib.bash"
 c="$work/c"
 mkdir -p "$c"
 drives=(--drive "e=$LX_DISC_DIR" --drive "c=$c")
-role() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$1"; }
 menu="$(role 晶格介紹)"
 practice="$(role 晶格練習)"
 menu_h=0
 
-# Click at a point of a form's client area given in twips (the launcher's windows have no menu
-# bar; without a window manager they have no frame either).
-click_at() {
-  xdotool windowraise "$(window_of "$1")"
-  geometry_of "$1"
-  xdotool mousemove $((win_x + $2 / 15)) $((win_y + $3 / 15)) click 1
-}
-# Answers the message box on screen with a key and waits until that box has gone (another may
-# follow at once).
-answer() {
-  local id i
-  wait_for MessageBox
-  id="$(window_of MessageBox)"
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
-  xdotool key "$1"
-  for i in $(seq 1 100); do
-    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
-    sleep 0.1
-  done
-  fail "the message box stayed"
-}
-# The pid of the program that shows the window of a role.
-pid_of() { xprop -id "$(window_of "$1")" _NET_WM_PID | awk '{print $3}'; }
 
 # 1. Start without the method: the question, then the window; Win9x installs it.
 start_program start "${drives[@]}"

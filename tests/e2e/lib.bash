@@ -126,3 +126,34 @@ x.XFlush.argtypes = [ctypes.c_void_p]
 x.XFlush(d)
 PY
 }
+
+# The role under which a form whose name is not ASCII is found (its name percent-encoded).
+role() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$1"; }
+
+# Clicks at a point of a form's client area given in twips ($2, $3), $4 pixels lower (a menu bar),
+# on window $1 raised first (without a window manager there are no frames).
+click_at() {
+  xdotool windowraise "$(window_of "$1")"
+  geometry_of "$1"
+  xdotool mousemove $((win_x + $2 / 15)) $((win_y + $3 / 15 + ${4:-0})) click 1
+}
+
+# Answers the message box on screen with a key and waits until that box has gone (another may
+# follow at once).
+answer() {
+  local id i
+  wait_for MessageBox
+  id="$(window_of MessageBox)"
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  xdotool key "$1"
+  for i in $(seq 1 100); do
+    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
+    sleep 0.1
+  done
+  fail "the message box stayed"
+}
+
+# The text of the message box on screen (its window name), and the pid of the program that shows
+# the window of a role.
+box_text() { xprop -id "$(window_of MessageBox)" WM_NAME 2>/dev/null | sed 's/^[^"]*"//; s/"$//'; }
+pid_of() { xprop -id "$(window_of "$1")" _NET_WM_PID | awk '{print $3}'; }

@@ -7,10 +7,6 @@ start_program mixdrill --scale 1 --drive "e=$LX_DISC_DIR" --drive "c=$work/c"
 pid=$last_pid
 wait_for coverpage
 
-click_at() {
-  geometry_of "$1"
-  xdotool mousemove $((win_x + $2 / 15)) $((win_y + $3 / 15)) click 1
-}
 click_at coverpage $((3720 + 1807)) $((1320 + 247))   # Option2 第一組字母的指法練習
 click_at coverpage $((1200 + 607)) $((5760 + 247))    # Command1 確  定
 wait_for Form3

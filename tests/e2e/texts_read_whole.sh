@@ -10,10 +10,6 @@ ink_in() {
   convert "$work/ink.png" -colorspace Gray -format "%[fx:minima.intensity < ${5:-0.5} ? 1 : 0]" info:
 }
 
-click_at() {
-  geometry_of "$1"
-  xdotool mousemove $((win_x + $2 / 15)) $((win_y + $3 / 15 + ${4:-0})) click 1
-}
 
 # ---- keydrill: Label2 "( 基本筆劃 )" (2760, 1395, 1335 x 255 twips) ----
 start_program keydrill --scale 1 --drive "e=$LX_DISC_DIR" --drive "c=$work/c"
