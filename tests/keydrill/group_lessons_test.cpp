@@ -11,6 +11,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -131,20 +132,6 @@ TEST(LessonNumberEntry, AfterTheCodeRunsOutTheKeptStateDecides) {
 
 // ---- each lesson's own ways ----
 
-struct OneLesson : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    void openLesson(const LessonData& data) {
-        d = &data;
-        w = std::make_unique<LessonWorld>();
-        w->writeRecords(LessonWorld::recordsOf({&data}));
-        lesson = &w->open(data.form, data.chooser);
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-};
 
 TEST_F(OneLesson, JianLeavesItsHintColumnAsDesignedUntilTheFirstHint) {
     openLesson(lessons::form2);

@@ -12,6 +12,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -130,31 +131,9 @@ TEST(LessonNumberEntryG2a, AfterTheCodeRunsOutOneDigitChooses) {
 
 // ---- each lesson's own ways ----
 
-struct OneLessonG2a : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    // Opens the lesson afresh; a lesson opened before is left by its menu and loaded again.
-    void openLesson(const LessonData& data) {
-        if (d != &data || !w) {
-            d = &data;
-            w = std::make_unique<LessonWorld>();
-            w->writeRecords(LessonWorld::recordsOf({&data}));
-        } else if (lesson->isLoaded()) {
-            w->h.app.menuClick(*lesson, "chosechar");
-        }
-        lesson = &w->open(data.form, "Form60");
-        w->h.sound.played.clear();
-        w->h.boxes.asked.clear();
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-    void drop(std::string_view tile, std::string_view box) { w->drop(*lesson, tile, box); }
-};
 
 // Drops a lesson refuses: mer.wav, the box left empty and enabled, nothing hidden.
-TEST_F(OneLessonG2a, RefusedDrops) {
+TEST_F(OneLesson, RefusedDrops) {
     struct Case {
         const LessonData* lesson;
         const char* tile;
@@ -199,7 +178,7 @@ TEST_F(OneLessonG2a, RefusedDrops) {
 
 // A one-box exercise done by a drop: smc.wav then tada.wav, the box's own tile hidden whichever
 // letter tile came, the example left as it was.
-TEST_F(OneLessonG2a, OneBoxExercisesCompleteOnTheirDrop) {
+TEST_F(OneLesson, OneBoxExercisesCompleteOnTheirDrop) {
     struct Case {
         const LessonData* lesson;
         const char* tile;
@@ -230,7 +209,7 @@ TEST_F(OneLessonG2a, OneBoxExercisesCompleteOnTheirDrop) {
     }
 }
 
-TEST_F(OneLessonG2a, ShangJiaShenLowerTilesServeEveryLowerLetterBox) {
+TEST_F(OneLesson, ShangJiaShenLowerTilesServeEveryLowerLetterBox) {
     openLesson(lessons::form11);
     EXPECT_EQ(w->module.exerciseList[1].substr(1, 2), "05");
     for (std::size_t row = 2; row <= 4; ++row) EXPECT_EQ(w->module.exerciseList[row].substr(1, 2), "06");
@@ -260,7 +239,7 @@ TEST_F(OneLessonG2a, ShangJiaShenLowerTilesServeEveryLowerLetterBox) {
     EXPECT_EQ(w->module.codePosition, 1);
 }
 
-TEST_F(OneLessonG2a, ShangChaShiPieceFillsTwoBoxesAndGoesAtTheSecond) {
+TEST_F(OneLesson, ShangChaShiPieceFillsTwoBoxesAndGoesAtTheSecond) {
     openLesson(lessons::form12);
     w->f3();
     w->type("05");
@@ -286,7 +265,7 @@ TEST_F(OneLessonG2a, ShangChaShiPieceFillsTwoBoxesAndGoesAtTheSecond) {
     EXPECT_TRUE(lesson->slotFilled("Picture9"));
 }
 
-TEST_F(OneLessonG2a, XiaChaBothLetterTilesFillBothLetterBoxes) {
+TEST_F(OneLesson, XiaChaBothLetterTilesFillBothLetterBoxes) {
     openLesson(lessons::form13);
     drop("Image8", "Picture1");
     drop("Image4", "Picture5");
@@ -309,7 +288,7 @@ TEST_F(OneLessonG2a, XiaChaBothLetterTilesFillBothLetterBoxes) {
 }
 
 // Records of two letters, kept in file order past those of other letters and groups.
-TEST_F(OneLessonG2a, XiaChaKeepsTheRecordsOfItsTwoLetters) {
+TEST_F(OneLesson, XiaChaKeepsTheRecordsOfItsTwoLetters) {
     d = &lessons::form13;
     auto records = LessonWorld::recordsOf({d});
     ASSERT_EQ(records[0].substr(0, 5), "20801");
@@ -327,7 +306,7 @@ TEST_F(OneLessonG2a, XiaChaKeepsTheRecordsOfItsTwoLetters) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image10")), "p5b2虐2.bmp");
 }
 
-TEST_F(OneLessonG2a, YouChaOneLetterExercisesGoOnAtOnce) {
+TEST_F(OneLesson, YouChaOneLetterExercisesGoOnAtOnce) {
     openLesson(lessons::form14);
     EXPECT_EQ(c("Label1").caption(), "提示");
     w->type(keys(0));
@@ -348,7 +327,7 @@ TEST_F(OneLessonG2a, YouChaOneLetterExercisesGoOnAtOnce) {
     EXPECT_FALSE(c("Picture4").enabled());
 }
 
-TEST_F(OneLessonG2a, ShangFenHintsAndDrops) {
+TEST_F(OneLesson, ShangFenHintsAndDrops) {
     openLesson(lessons::form15);
     Control& hint = c("Label1");
     EXPECT_EQ(hint.caption(), "提示");
@@ -387,7 +366,7 @@ TEST_F(OneLessonG2a, ShangFenHintsAndDrops) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image6")), "p5e1為2.bmp");
 }
 
-TEST_F(OneLessonG2a, ShangFenOneLetterExercisesTyped) {
+TEST_F(OneLesson, ShangFenOneLetterExercisesTyped) {
     openLesson(lessons::form15);
     w->f3();
     w->type("07");

@@ -10,6 +10,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -131,26 +132,8 @@ TEST(LessonNumberEntryG2b, AfterTheCodeRunsOutTheNextDigitCompletesTheNumber) {
 
 // ---- each lesson's own ways ----
 
-struct OneLessonG2b : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    void openLesson(const LessonData& data) {
-        d = &data;
-        w = std::make_unique<LessonWorld>();
-        w->writeRecords(LessonWorld::recordsOf({&data}));
-        lesson = &w->open(data.form, data.chooser);
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-    void choose(const char* number) {
-        w->f3();
-        w->type(number);
-    }
-};
 
-TEST_F(OneLessonG2b, XiaFenExampleOfZhiCanBeDraggedButNoBoxTakesIt) {
+TEST_F(OneLesson, XiaFenExampleOfZhiCanBeDraggedButNoBoxTakesIt) {
     openLesson(lessons::form16);
     EXPECT_EQ(c("Label2").caption(), "下分");
     w->h.app.drag(c("Image6"), &c("Picture7"));
@@ -163,7 +146,7 @@ TEST_F(OneLessonG2b, XiaFenExampleOfZhiCanBeDraggedButNoBoxTakesIt) {
     EXPECT_EQ(c("Image2").dragMode(), DragMode::Manual) << "the other examples stay put";
 }
 
-TEST_F(OneLessonG2b, XiaFenOneBoxDropHidesTheBoxsOwnLetter) {
+TEST_F(OneLesson, XiaFenOneBoxDropHidesTheBoxsOwnLetter) {
     openLesson(lessons::form16);
     w->drop(*lesson, "Image13", "Picture1");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
@@ -176,7 +159,7 @@ TEST_F(OneLessonG2b, XiaFenOneBoxDropHidesTheBoxsOwnLetter) {
     EXPECT_EQ(w->module.currentExercise, "02");
 }
 
-TEST_F(OneLessonG2b, XiaFenPieceOfZhiGoesInWithoutASound) {
+TEST_F(OneLesson, XiaFenPieceOfZhiGoesInWithoutASound) {
     openLesson(lessons::form16);
     choose("05");
     const std::string k = keys(4);
@@ -192,7 +175,7 @@ TEST_F(OneLessonG2b, XiaFenPieceOfZhiGoesInWithoutASound) {
     EXPECT_EQ(c("Label3", 4).caption(), "(05)");
 }
 
-TEST_F(OneLessonG2b, ZuoFenDragAndTypingShowTheirOwnCompletedPictures) {
+TEST_F(OneLesson, ZuoFenDragAndTypingShowTheirOwnCompletedPictures) {
     openLesson(lessons::form17);
     EXPECT_EQ(c("Label2").caption(), "左分");
     w->drop(*lesson, "Image13", "Picture1");
@@ -210,7 +193,7 @@ TEST_F(OneLessonG2b, ZuoFenDragAndTypingShowTheirOwnCompletedPictures) {
     EXPECT_EQ(w->module.currentExercise, "04");
 }
 
-TEST_F(OneLessonG2b, ZuoFenErCompletesOnItsOneBoxAndHidesItsOwnLetter) {
+TEST_F(OneLesson, ZuoFenErCompletesOnItsOneBoxAndHidesItsOwnLetter) {
     openLesson(lessons::form17);
     w->drop(*lesson, "Image6", "Picture3");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
@@ -226,7 +209,7 @@ TEST_F(OneLessonG2b, ZuoFenErCompletesOnItsOneBoxAndHidesItsOwnLetter) {
     EXPECT_EQ(c("Label3", 1).caption(), "(02)");
 }
 
-TEST_F(OneLessonG2b, YouFenHintColumnIsLeftAsDesignedAndTwoOpeningsAreSilent) {
+TEST_F(OneLesson, YouFenHintColumnIsLeftAsDesignedAndTwoOpeningsAreSilent) {
     openLesson(lessons::form18);
     EXPECT_EQ(c("Label2").caption(), "右分");
     EXPECT_EQ(c("Label1").caption(), "");
@@ -240,7 +223,7 @@ TEST_F(OneLessonG2b, YouFenHintColumnIsLeftAsDesignedAndTwoOpeningsAreSilent) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5f1水2.bmp");
 }
 
-TEST_F(OneLessonG2b, YouFenAnyLetterFillsALetterBoxButTheCompletionHidesTheExercisesOwn) {
+TEST_F(OneLesson, YouFenAnyLetterFillsALetterBoxButTheCompletionHidesTheExercisesOwn) {
     openLesson(lessons::form18);
     for (auto [tile, box] : {std::pair{"Image6", "Picture1"}, {"Image7", "Picture2"}, {"Image8", "Picture3"},
                              {"Image16", "Picture4"}})
@@ -257,7 +240,7 @@ TEST_F(OneLessonG2b, YouFenAnyLetterFillsALetterBoxButTheCompletionHidesTheExerc
     EXPECT_EQ(std::count(s.begin(), s.end(), "tada.wav"), 1);
 }
 
-TEST_F(OneLessonG2b, ShangKaiNumbersItsControlsInAnotherOrderThanItsExercises) {
+TEST_F(OneLesson, ShangKaiNumbersItsControlsInAnotherOrderThanItsExercises) {
     openLesson(lessons::form19);
     EXPECT_EQ(c("Label2").caption(), "上開");
     // 條 typed makes 興 current, whose boxes are Picture20 to Picture24.
@@ -284,7 +267,7 @@ TEST_F(OneLessonG2b, ShangKaiNumbersItsControlsInAnotherOrderThanItsExercises) {
     EXPECT_EQ(c("Label3", 9).caption(), "(10)");
 }
 
-TEST_F(OneLessonG2b, ShangKaiGroupMenuAnswersAltSAndItsHintReadsTiShiAtLoad) {
+TEST_F(OneLesson, ShangKaiGroupMenuAnswersAltSAndItsHintReadsTiShiAtLoad) {
     openLesson(lessons::form19);
     EXPECT_EQ(c("Label1").caption(), "提示");
     w->h.app.click(c("Command1"));
@@ -295,7 +278,7 @@ TEST_F(OneLessonG2b, ShangKaiGroupMenuAnswersAltSAndItsHintReadsTiShiAtLoad) {
     EXPECT_TRUE(w->h.app.form("Form58").isVisible());
 }
 
-TEST_F(OneLessonG2b, ShangKaiLastExerciseGoesBackToItsFirstPosition) {
+TEST_F(OneLesson, ShangKaiLastExerciseGoesBackToItsFirstPosition) {
     openLesson(lessons::form19);
     choose("10");
     w->type(keys(9));

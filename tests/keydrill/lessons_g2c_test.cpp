@@ -11,6 +11,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -192,22 +193,8 @@ TEST(LessonTypingG2c, NextExerciseBegunByDropStaysBehind) {
 
 // ---- each lesson's own ways ----
 
-struct OneLessonG2c : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    void openLesson(const LessonData& data) {
-        d = &data;
-        w = std::make_unique<LessonWorld>();
-        w->writeRecords(LessonWorld::recordsOf({&data}));
-        lesson = &w->open(data.form, "Form60");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-};
 
-TEST_F(OneLessonG2c, XiaKaiPieceOfCiFeedsTwoBoxes) {
+TEST_F(OneLesson, XiaKaiPieceOfCiFeedsTwoBoxes) {
     openLesson(lessons::form20);
     EXPECT_EQ(keys(5).size(), 4u);
     w->f3();
@@ -235,7 +222,7 @@ TEST_F(OneLessonG2c, XiaKaiPieceOfCiFeedsTwoBoxes) {
     EXPECT_TRUE(c("Image10").visible()) << "元's letter tile is not 慈's";
 }
 
-TEST_F(OneLessonG2c, XiaKaiGuangHintCarriesTheInputMethodsGlyph) {
+TEST_F(OneLesson, XiaKaiGuangHintCarriesTheInputMethodsGlyph) {
     openLesson(lessons::form20);
     w->pressRight(*lesson, "Image17");
     EXPECT_EQ(c("Label1").caption(), "用伸離點分離延伸作撇，而本形作\uE32A而成︵儿︶。");
@@ -246,7 +233,7 @@ TEST_F(OneLessonG2c, XiaKaiGuangHintCarriesTheInputMethodsGlyph) {
 }
 
 // 下開 leaves its examples to the layout helper: 元 豆 並 光 in the first row, 軋 慈 below.
-TEST_F(OneLessonG2c, XiaKaiExamplesStandFourAboveTwo) {
+TEST_F(OneLesson, XiaKaiExamplesStandFourAboveTwo) {
     openLesson(lessons::form20);
     const int top = c("Image2").rect().top;
     for (const char* e : {"Image3", "Image4", "Image5"}) EXPECT_EQ(c(e).rect().top, top) << e;
@@ -283,7 +270,7 @@ TEST_F(OneLessonG2c, XiaKaiExamplesStandFourAboveTwo) {
     }
 }
 
-TEST_F(OneLessonG2c, ZuoKaiHintColumnReadsTiShiUntilTheFirstHint) {
+TEST_F(OneLesson, ZuoKaiHintColumnReadsTiShiUntilTheFirstHint) {
     openLesson(lessons::form21);
     EXPECT_EQ(c("Label1").caption(), "提示");
     w->h.app.click(c("Command1"));
@@ -295,7 +282,7 @@ TEST_F(OneLessonG2c, ZuoKaiHintColumnReadsTiShiUntilTheFirstHint) {
     w->releaseRight(*lesson);
 }
 
-TEST_F(OneLessonG2c, ZuoKaiZhuTakesLettersFirstAndItsOwnPieceSecond) {
+TEST_F(OneLesson, ZuoKaiZhuTakesLettersFirstAndItsOwnPieceSecond) {
     openLesson(lessons::form21);
     w->drop(*lesson, "Image9", "Picture8");   // a letter tile on the box of 竺's piece j1
     w->drop(*lesson, "Image16", "Picture7");  // that piece on the letter box
@@ -313,7 +300,7 @@ TEST_F(OneLessonG2c, ZuoKaiZhuTakesLettersFirstAndItsOwnPieceSecond) {
     EXPECT_TRUE(c("Image26").visible());
 }
 
-TEST_F(OneLessonG2c, YouKaiLetterShapeInJiaIsAPieceOfItsOwnBox) {
+TEST_F(OneLesson, YouKaiLetterShapeInJiaIsAPieceOfItsOwnBox) {
     openLesson(lessons::form22);
     w->drop(*lesson, "Image20", "Picture12");  // the letter's shape in 假 on a letter box
     w->drop(*lesson, "Image18", "Picture14");  // a letter tile on that shape's box
@@ -335,7 +322,7 @@ TEST_F(OneLessonG2c, YouKaiLetterShapeInJiaIsAPieceOfItsOwnBox) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5l1假2.bmp");
 }
 
-TEST_F(OneLessonG2c, ShangShanOneBoxExamplesCompleteOnTheirDrop) {
+TEST_F(OneLesson, ShangShanOneBoxExamplesCompleteOnTheirDrop) {
     openLesson(lessons::form23);
     w->drop(*lesson, "Image13", "Picture3");  // 爪's tile fills a box of 經
     EXPECT_TRUE(c("Image13").visible());
@@ -353,7 +340,7 @@ TEST_F(OneLessonG2c, ShangShanOneBoxExamplesCompleteOnTheirDrop) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5i2不.bmp");
 }
 
-TEST_F(OneLessonG2c, ShangShanOneBoxExamplesTypedKeepTheirPicture) {
+TEST_F(OneLesson, ShangShanOneBoxExamplesTypedKeepTheirPicture) {
     openLesson(lessons::form23);
     w->type(keys(0));
     EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5i2不.bmp");

@@ -10,6 +10,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -126,26 +127,8 @@ TEST(LessonNumberEntryG2d, AfterTheCodeRunsOutTheNextDigitCompletesTheNumber) {
 
 // ---- each lesson's own ways ----
 
-struct OneLessonG2d : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    void openLesson(const LessonData& data) {
-        d = &data;
-        w = std::make_unique<LessonWorld>();
-        w->writeRecords(LessonWorld::recordsOf({&data}));
-        lesson = &w->open(data.form, "Form60");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-    void choose(int n) {
-        w->f3();
-        w->type(twoDigits(n));
-    }
-};
 
-TEST_F(OneLessonG2d, XiaShanHintColumnIsLeftAsDesignedAndItsLastExerciseGoesBackToPositionOne) {
+TEST_F(OneLesson, XiaShanHintColumnIsLeftAsDesignedAndItsLastExerciseGoesBackToPositionOne) {
     openLesson(lessons::form24);
     Control& hint = c("Label1");
     w->h.app.click(c("Command1"));
@@ -164,7 +147,7 @@ TEST_F(OneLessonG2d, XiaShanHintColumnIsLeftAsDesignedAndItsLastExerciseGoesBack
     EXPECT_TRUE(lesson->isLoaded());
 }
 
-TEST_F(OneLessonG2d, XiaShanOneBoxDropHidesTheBoxsOwnLetter) {
+TEST_F(OneLesson, XiaShanOneBoxDropHidesTheBoxsOwnLetter) {
     openLesson(lessons::form24);
     w->drop(*lesson, "Image12", "Picture1");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
@@ -182,7 +165,7 @@ TEST_F(OneLessonG2d, XiaShanOneBoxDropHidesTheBoxsOwnLetter) {
     EXPECT_TRUE(c("Image12").visible());
 }
 
-TEST_F(OneLessonG2d, XiaShanFirstExerciseTypedAfterADropStaysCurrent) {
+TEST_F(OneLesson, XiaShanFirstExerciseTypedAfterADropStaysCurrent) {
     openLesson(lessons::form24);
     w->drop(*lesson, "Image7", "Picture2");
     w->type(keys(0));
@@ -192,7 +175,7 @@ TEST_F(OneLessonG2d, XiaShanFirstExerciseTypedAfterADropStaysCurrent) {
     EXPECT_EQ(w->module.codePosition, 1);
 }
 
-TEST_F(OneLessonG2d, ZuoShanFilledByDropsEndsAtTheLastBox) {
+TEST_F(OneLesson, ZuoShanFilledByDropsEndsAtTheLastBox) {
     openLesson(lessons::form25);
     for (auto& b : d->boxes) {
         ASSERT_TRUE(lesson->isLoaded()) << b.name;
@@ -204,7 +187,7 @@ TEST_F(OneLessonG2d, ZuoShanFilledByDropsEndsAtTheLastBox) {
 
 // The last empty box typed at an earlier position of its exercise leaves the lesson open; it ends
 // at the exercise's last letter.
-TEST_F(OneLessonG2d, ZuoShanLastEmptyBoxTypedAtAnEarlierPositionEndsAtTheLastLetter) {
+TEST_F(OneLesson, ZuoShanLastEmptyBoxTypedAtAnEarlierPositionEndsAtTheLastLetter) {
     openLesson(lessons::form25);
     for (auto& b : d->boxes)
         if (b.name != "Picture3") w->drop(*lesson, b.source, b.name);
@@ -218,7 +201,7 @@ TEST_F(OneLessonG2d, ZuoShanLastEmptyBoxTypedAtAnEarlierPositionEndsAtTheLastLet
     EXPECT_TRUE(w->h.app.form("Form60").isVisible());
 }
 
-TEST_F(OneLessonG2d, ZuoShanTypedCompletionsAndTheOneBoxExercises) {
+TEST_F(OneLesson, ZuoShanTypedCompletionsAndTheOneBoxExercises) {
     openLesson(lessons::form25);
     w->type(keys(0));
     EXPECT_EQ(c("Picture1").picture(), c("Image8").picture());
@@ -246,7 +229,7 @@ TEST_F(OneLessonG2d, ZuoShanTypedCompletionsAndTheOneBoxExercises) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5j2臣.bmp");
 }
 
-TEST_F(OneLessonG2d, YouShanChoiceMenuAnswersAltCAndItsPiecesFitTheirOwnBoxesOnly) {
+TEST_F(OneLesson, YouShanChoiceMenuAnswersAltCAndItsPiecesFitTheirOwnBoxesOnly) {
     openLesson(lessons::form26);
     // 羽's piece carries the lesson's own letter but is no letter tile.
     w->drop(*lesson, "Image6", "Picture8");
@@ -265,7 +248,7 @@ TEST_F(OneLessonG2d, YouShanChoiceMenuAnswersAltCAndItsPiecesFitTheirOwnBoxesOnl
     EXPECT_TRUE(w->h.app.form("Form60").isVisible());
 }
 
-TEST_F(OneLessonG2d, YouShanFirstExerciseTypedAfterADropStaysAtItsLastPosition) {
+TEST_F(OneLesson, YouShanFirstExerciseTypedAfterADropStaysAtItsLastPosition) {
     openLesson(lessons::form26);
     w->drop(*lesson, "Image8", "Picture3");
     w->type(keys(0));
@@ -280,7 +263,7 @@ TEST_F(OneLessonG2d, YouShanFirstExerciseTypedAfterADropStaysAtItsLastPosition) 
     EXPECT_EQ(c("Label2").rect(), (Rect{5280, 600, 480, 240}));
 }
 
-TEST_F(OneLessonG2d, QiaoSiAnyLetterFillsALetterBoxButTheCompletionHidesTheExercisesOwn) {
+TEST_F(OneLesson, QiaoSiAnyLetterFillsALetterBoxButTheCompletionHidesTheExercisesOwn) {
     openLesson(lessons::form27);
     w->drop(*lesson, "Image12", "Picture1");
     EXPECT_TRUE(c("Image12").visible());
@@ -306,7 +289,7 @@ TEST_F(OneLessonG2d, QiaoSiAnyLetterFillsALetterBoxButTheCompletionHidesTheExerc
     EXPECT_TRUE(c("Image5").visible());
 }
 
-TEST_F(OneLessonG2d, QiaoSiLastExerciseTypedKeepsItCurrentAtItsFirstPosition) {
+TEST_F(OneLesson, QiaoSiLastExerciseTypedKeepsItCurrentAtItsFirstPosition) {
     openLesson(lessons::form27);
     choose(3);
     w->type(keys(2));
@@ -319,7 +302,7 @@ TEST_F(OneLessonG2d, QiaoSiLastExerciseTypedKeepsItCurrentAtItsFirstPosition) {
     EXPECT_TRUE(lesson->isLoaded());
 }
 
-TEST_F(OneLessonG2d, TingZaiPiecesOfOneShapeInTwoExamplesAreDifferentTiles) {
+TEST_F(OneLesson, TingZaiPiecesOfOneShapeInTwoExamplesAreDifferentTiles) {
     openLesson(lessons::form28);
     w->drop(*lesson, "Image26", "Picture14");
     w->drop(*lesson, "Image22", "Picture18");
@@ -342,7 +325,7 @@ TEST_F(OneLessonG2d, TingZaiPiecesOfOneShapeInTwoExamplesAreDifferentTiles) {
     EXPECT_EQ(c("Label2").font().size, 14.25);
 }
 
-TEST_F(OneLessonG2d, TingZaiTypingAfterADropOnTheNextExercise) {
+TEST_F(OneLesson, TingZaiTypingAfterADropOnTheNextExercise) {
     openLesson(lessons::form28);
     w->drop(*lesson, "Image10", "Picture2");
     w->type(keys(0));

@@ -10,6 +10,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -155,26 +156,8 @@ TEST(LessonHintsG3a, EachLetterTileShowsItsOwnWording) {
     }
 }
 
-struct OneLessonG3a : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    void openLesson(const LessonData& data) {
-        d = &data;
-        w = std::make_unique<LessonWorld>();
-        w->writeRecords(LessonWorld::recordsOf({&data}));
-        lesson = &w->open(data.form, "Form61");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-    void choose(int n) {
-        w->f3();
-        w->type(twoDigits(n));
-    }
-};
 
-TEST_F(OneLessonG3a, ZhengRiAnyLetterFillsALetterBoxButCompletionsHideTheExercisesOwn) {
+TEST_F(OneLesson, ZhengRiAnyLetterFillsALetterBoxButCompletionsHideTheExercisesOwn) {
     openLesson(lessons::form29);
     w->drop(*lesson, "Image26", "Picture1");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
@@ -193,7 +176,7 @@ TEST_F(OneLessonG3a, ZhengRiAnyLetterFillsALetterBoxButCompletionsHideTheExercis
     EXPECT_EQ(w->module.currentExercise, "01") << "drops leave the typing alone";
 }
 
-TEST_F(OneLessonG3a, ZhengRiDropAfterATypedLetterFinishesMenAndTheLastExerciseStaysCurrent) {
+TEST_F(OneLesson, ZhengRiDropAfterATypedLetterFinishesMenAndTheLastExerciseStaysCurrent) {
     openLesson(lessons::form29);
     choose(4);
     w->type(keys(3)[0]);
@@ -218,7 +201,7 @@ TEST_F(OneLessonG3a, ZhengRiDropAfterATypedLetterFinishesMenAndTheLastExerciseSt
     EXPECT_TRUE(lesson->isLoaded());
 }
 
-TEST_F(OneLessonG3a, HengRiSecondPieceOfLuLiesUnderItsShortPrefix) {
+TEST_F(OneLesson, HengRiSecondPieceOfLuLiesUnderItsShortPrefix) {
     openLesson(lessons::form30);
     EXPECT_EQ(LessonWorld::pictureFile(c("Image18")), "pb4鹿j12.bmp");
     EXPECT_EQ(tileVariant(*d, *findTile(*d, "Image18")), "j1");
@@ -238,7 +221,7 @@ TEST_F(OneLessonG3a, HengRiSecondPieceOfLuLiesUnderItsShortPrefix) {
     for (auto t : {"Image15", "Image16", "Image17", "Image18"}) EXPECT_FALSE(c(t).visible()) << t;
 }
 
-TEST_F(OneLessonG3a, HengRiWithoutTheShortPrefixPieceTheLoadEndsNamingIt) {
+TEST_F(OneLesson, HengRiWithoutTheShortPrefixPieceTheLoadEndsNamingIt) {
     w = std::make_unique<LessonWorld>();
     w->writeRecords(LessonWorld::recordsOf({&lessons::form30}));
     std::filesystem::remove(w->disc / "lxtyp" / "p15bmp" / "pb4鹿j12.bmp");
@@ -248,7 +231,7 @@ TEST_F(OneLessonG3a, HengRiWithoutTheShortPrefixPieceTheLoadEndsNamingIt) {
     EXPECT_NE(w->h.app.fatalError().find("pb4鹿j12.bmp"), std::string::npos);
 }
 
-TEST_F(OneLessonG3a, YueOnePieceFillsTwoBoxesOfGenByTyping) {
+TEST_F(OneLesson, YueOnePieceFillsTwoBoxesOfGenByTyping) {
     openLesson(lessons::form31);
     choose(5);
     w->type(keys(4)[0]);
@@ -264,7 +247,7 @@ TEST_F(OneLessonG3a, YueOnePieceFillsTwoBoxesOfGenByTyping) {
     EXPECT_EQ(sounds(), std::vector<std::string>(3, "type.wav"));
 }
 
-TEST_F(OneLessonG3a, YueOnePieceFillsTwoBoxesOfGenByDragging) {
+TEST_F(OneLesson, YueOnePieceFillsTwoBoxesOfGenByDragging) {
     openLesson(lessons::form31);
     w->drop(*lesson, "Image15", "Picture8");
     EXPECT_TRUE(c("Image15").visible());
@@ -285,7 +268,7 @@ TEST_F(OneLessonG3a, YueOnePieceFillsTwoBoxesOfGenByDragging) {
     EXPECT_TRUE(c("Image8").visible());
 }
 
-TEST_F(OneLessonG3a, YueFirstLetterTypedLeavesThePieceForTheDropThatFinishesGen) {
+TEST_F(OneLesson, YueFirstLetterTypedLeavesThePieceForTheDropThatFinishesGen) {
     openLesson(lessons::form31);
     choose(5);
     w->type(keys(4)[0]);
@@ -302,7 +285,7 @@ TEST_F(OneLessonG3a, YueFirstLetterTypedLeavesThePieceForTheDropThatFinishesGen)
     EXPECT_EQ(w->module.codePosition, 2) << "drops leave the typing alone";
 }
 
-TEST_F(OneLessonG3a, KouLetterBoxOfQiTakesItsOwnLetterTileAlone) {
+TEST_F(OneLesson, KouLetterBoxOfQiTakesItsOwnLetterTileAlone) {
     openLesson(lessons::form32);
     w->h.app.drag(c("Image14"), &c("Picture20"));
     EXPECT_EQ(LessonWorld::pictureFile(c("Picture20")), "cross.bmp");
@@ -334,7 +317,7 @@ TEST_F(OneLessonG3a, KouLetterBoxOfQiTakesItsOwnLetterTileAlone) {
     EXPECT_TRUE(c("Image14").visible());
 }
 
-TEST_F(OneLessonG3a, KouGongHandsOverToDanWhileDansFirstBoxIsOpen) {
+TEST_F(OneLesson, KouGongHandsOverToDanWhileDansFirstBoxIsOpen) {
     struct Case {
         const char* dropped;  // the box of 丹 filled by a drop before 共 is typed
         const char* tile;
@@ -363,7 +346,7 @@ TEST_F(OneLessonG3a, KouGongHandsOverToDanWhileDansFirstBoxIsOpen) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5k1丹2.bmp");
 }
 
-TEST_F(OneLessonG3a, KouTypesFiveLettersForQiAndKeepsItsDesignedPlaces) {
+TEST_F(OneLesson, KouTypesFiveLettersForQiAndKeepsItsDesignedPlaces) {
     openLesson(lessons::form32);
     choose(10);
     const std::string k = keys(9);

@@ -10,6 +10,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -204,26 +205,8 @@ TEST(LessonTypingG3b, AnExerciseWithoutItsRowIgnoresLettersButTakesDrops) {
 
 // ---- each lesson's own ways ----
 
-struct OneLessonG3b : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    void openLesson(const LessonData& data) {
-        d = &data;
-        w = std::make_unique<LessonWorld>();
-        w->writeRecords(LessonWorld::recordsOf({&data}));
-        lesson = &w->open(data.form, "Form61");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-    void choose(const char* number) {
-        w->f3();
-        w->type(number);
-    }
-};
 
-TEST_F(OneLessonG3b, YiKouDouIsTakenUpWhileItsLetterBoxIsEmpty) {
+TEST_F(OneLesson, YiKouDouIsTakenUpWhileItsLetterBoxIsEmpty) {
     struct Case {
         const char* dropped;  // a box of 豆 filled by a drop first
         const char* current;  // after 白 is typed
@@ -241,7 +224,7 @@ TEST_F(OneLessonG3b, YiKouDouIsTakenUpWhileItsLetterBoxIsEmpty) {
     }
 }
 
-TEST_F(OneLessonG3b, YiKouLetterTilesFillAnyLetterBoxAndStay) {
+TEST_F(OneLesson, YiKouLetterTilesFillAnyLetterBoxAndStay) {
     openLesson(lessons::form33);
     // 烏's letter in 豆's letter box: accepted and flagged; it stays when 豆 completes.
     w->drop(*lesson, "Image36", "Picture6");
@@ -273,7 +256,7 @@ TEST_F(OneLessonG3b, YiKouLetterTilesFillAnyLetterBoxAndStay) {
     EXPECT_FALSE(c("Picture24").enabled());
 }
 
-TEST_F(OneLessonG3b, YiKouTwoLineHintsAndTheMiddleButton) {
+TEST_F(OneLesson, YiKouTwoLineHintsAndTheMiddleButton) {
     openLesson(lessons::form33);
     Control& line2 = c("Label3", 0);
     w->pressRight(*lesson, "Image18");
@@ -294,7 +277,7 @@ TEST_F(OneLessonG3b, YiKouTwoLineHintsAndTheMiddleButton) {
     EXPECT_EQ(c("Label1").caption(), "") << "the count is even now";
 }
 
-TEST_F(OneLessonG3b, YiKouHintButtonWrapsAfter999) {
+TEST_F(OneLesson, YiKouHintButtonWrapsAfter999) {
     openLesson(lessons::form33);
     for (int k = 0; k < 999; ++k) w->h.app.click(c("Command1"));
     EXPECT_EQ(c("Label1").caption(), "請指向晶格字母，然後按著滑鼠右鍵來看提示");
@@ -303,7 +286,7 @@ TEST_F(OneLessonG3b, YiKouHintButtonWrapsAfter999) {
     EXPECT_EQ(c("Label1").caption(), "");
 }
 
-TEST_F(OneLessonG3b, YiKouLastExerciseTypedGoesBackToItsFirstPosition) {
+TEST_F(OneLesson, YiKouLastExerciseTypedGoesBackToItsFirstPosition) {
     openLesson(lessons::form33);
     choose("12");
     w->type(keys(11));
@@ -317,7 +300,7 @@ TEST_F(OneLessonG3b, YiKouLastExerciseTypedGoesBackToItsFirstPosition) {
     EXPECT_EQ(sounds(), std::vector<std::string>(6, "type.wav"));
 }
 
-TEST_F(OneLessonG3b, KouYiSharedLetterBoxesAndLoneSecondLine) {
+TEST_F(OneLesson, KouYiSharedLetterBoxesAndLoneSecondLine) {
     openLesson(lessons::form34);
     EXPECT_EQ(lesson->find("Label3", 0), nullptr) << "its second hint line is no array";
     w->drop(*lesson, "Image8", "Picture1");
@@ -346,7 +329,7 @@ TEST_F(OneLessonG3b, KouYiSharedLetterBoxesAndLoneSecondLine) {
     w->releaseRight(*lesson);
 }
 
-TEST_F(OneLessonG3b, KouYiF3BetweenTheLettersOfJi) {
+TEST_F(OneLesson, KouYiF3BetweenTheLettersOfJi) {
     openLesson(lessons::form34);
     choose("04");
     w->type(keys(3)[0]);
@@ -361,7 +344,7 @@ TEST_F(OneLessonG3b, KouYiF3BetweenTheLettersOfJi) {
     EXPECT_EQ(c("Label5", 3).foreColor(), teal);
 }
 
-TEST_F(OneLessonG3b, ThreeLettersEachBoxTakesItsOwnLettersTiles) {
+TEST_F(OneLesson, ThreeLettersEachBoxTakesItsOwnLettersTiles) {
     openLesson(lessons::form35);
     w->drop(*lesson, "Image7", "Picture1");
     w->drop(*lesson, "Image13", "Picture2");
@@ -384,7 +367,7 @@ TEST_F(OneLessonG3b, ThreeLettersEachBoxTakesItsOwnLettersTiles) {
     EXPECT_EQ(c("Label6", 0).caption(), "* (01)");
 }
 
-TEST_F(OneLessonG3b, ThreeLettersKeepTheRecordsOfItsLettersInFileOrder) {
+TEST_F(OneLesson, ThreeLettersKeepTheRecordsOfItsLettersInFileOrder) {
     d = &lessons::form35;
     auto records = LessonWorld::recordsOf({d});
     EXPECT_EQ(records[0].substr(0, 5), "30701");
@@ -399,7 +382,7 @@ TEST_F(OneLessonG3b, ThreeLettersKeepTheRecordsOfItsLettersInFileOrder) {
     for (int row = 1; row <= 4; ++row) EXPECT_EQ(w->module.exerciseList[static_cast<std::size_t>(row)], records[row - 1]);
 }
 
-TEST_F(OneLessonG3b, ZhengFengPieceBoxesRefuseTheLetterItself) {
+TEST_F(OneLesson, ZhengFengPieceBoxesRefuseTheLetterItself) {
     openLesson(lessons::form36);
     w->drop(*lesson, "Image20", "Picture10");
     w->drop(*lesson, "Image21", "Picture9");
@@ -423,7 +406,7 @@ TEST_F(OneLessonG3b, ZhengFengPieceBoxesRefuseTheLetterItself) {
     EXPECT_TRUE(c("Image12").visible());
 }
 
-TEST_F(OneLessonG3b, ZhengFengZanStaysCurrentWhileJinIsTouched) {
+TEST_F(OneLesson, ZhengFengZanStaysCurrentWhileJinIsTouched) {
     openLesson(lessons::form36);
     w->drop(*lesson, "Image23", "Picture12");
     choose("08");
@@ -438,7 +421,7 @@ TEST_F(OneLessonG3b, ZhengFengZanStaysCurrentWhileJinIsTouched) {
     EXPECT_TRUE(w->h.boxes.asked.empty());
 }
 
-TEST_F(OneLessonG3b, ZhengFengHintColumnKeepsItsDesignUntilTheFirstHint) {
+TEST_F(OneLesson, ZhengFengHintColumnKeepsItsDesignUntilTheFirstHint) {
     openLesson(lessons::form36);
     Control& hint = c("Label1");
     EXPECT_EQ(hint.foreColor(), 0x07B114u);
@@ -454,7 +437,7 @@ TEST_F(OneLessonG3b, ZhengFengHintColumnKeepsItsDesignUntilTheFirstHint) {
     w->releaseRight(*lesson);
 }
 
-TEST_F(OneLessonG3b, XiPieceFeedsTwoBoxesOfHu) {
+TEST_F(OneLesson, XiPieceFeedsTwoBoxesOfHu) {
     openLesson(lessons::form37);
     choose("02");
     const std::string k = keys(1);
@@ -483,7 +466,7 @@ TEST_F(OneLessonG3b, XiPieceFeedsTwoBoxesOfHu) {
     EXPECT_TRUE(c("Image8").visible());
 }
 
-TEST_F(OneLessonG3b, XiHuStaysCurrentWhileBaoIsTouched) {
+TEST_F(OneLesson, XiHuStaysCurrentWhileBaoIsTouched) {
     openLesson(lessons::form37);
     w->drop(*lesson, "Image11", "Picture8");
     choose("02");

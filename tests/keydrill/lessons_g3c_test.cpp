@@ -10,6 +10,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -127,34 +128,8 @@ TEST(LessonNumberEntryG3c, AfterTheCodeRunsOutTheNextDigitCompletesTheNumber) {
 
 // ---- each lesson's own ways ----
 
-struct OneLessonG3c : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    void openLesson(const LessonData& data) {
-        d = &data;
-        w = std::make_unique<LessonWorld>();
-        w->writeRecords(LessonWorld::recordsOf({&data}));
-        lesson = &w->open(data.form, "Form61");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-    void choose(int n) {
-        w->f3();
-        w->type(twoDigits(n));
-    }
-    void expectRefused(std::string_view tile, std::string_view box) {
-        w->h.app.drag(c(tile), &c(box));
-        EXPECT_EQ(LessonWorld::pictureFile(c(box)), "cross.bmp") << tile << " over " << box;
-        w->h.app.mouseUp(*lesson, &c(box), buttons::Left, 0, 0, 0);
-        EXPECT_TRUE(c(box).enabled()) << tile << " on " << box;
-        EXPECT_EQ(c(box).picture(), nullptr) << tile << " on " << box;
-        EXPECT_EQ(sounds().back(), "mer.wav") << tile << " on " << box;
-    }
-};
 
-TEST_F(OneLessonG3c, NuNextExerciseWaitsForChusFirstBoxAndItsLastKeepsThePosition) {
+TEST_F(OneLesson, NuNextExerciseWaitsForChusFirstBoxAndItsLastKeepsThePosition) {
     openLesson(lessons::form38);
     // 處's first box filled by a drop: 女 done by typing makes no exercise current.
     w->drop(*lesson, "Image8", "Picture4");
@@ -180,7 +155,7 @@ TEST_F(OneLessonG3c, NuNextExerciseWaitsForChusFirstBoxAndItsLastKeepsThePositio
     EXPECT_EQ(c("Picture1").backColor(), 0xFFFDFFu);
 }
 
-TEST_F(OneLessonG3c, NuPiecesFitOnlyTheirOwnExamplesBoxes) {
+TEST_F(OneLesson, NuPiecesFitOnlyTheirOwnExamplesBoxes) {
     openLesson(lessons::form38);
     expectRefused("Image11", "Picture2");  // 處's i1 on 攸's i1 box
     expectRefused("Image5", "Picture7");
@@ -205,7 +180,7 @@ TEST_F(OneLessonG3c, NuPiecesFitOnlyTheirOwnExamplesBoxes) {
     EXPECT_EQ(c("Label3", 0).caption(), "* (01)");
 }
 
-TEST_F(OneLessonG3c, ShangLastExerciseGoesBackToItsFirstPositionAndStays) {
+TEST_F(OneLesson, ShangLastExerciseGoesBackToItsFirstPositionAndStays) {
     openLesson(lessons::form39);
     choose(6);
     w->type(keys(5));
@@ -229,7 +204,7 @@ TEST_F(OneLessonG3c, ShangLastExerciseGoesBackToItsFirstPositionAndStays) {
     EXPECT_EQ(c("Picture1").backColor(), 0xFFFFFFu);
 }
 
-TEST_F(OneLessonG3c, ShangAnyLetterTileFillsAnyLetterBoxAndHidesOnlyTheExercisesOwn) {
+TEST_F(OneLesson, ShangAnyLetterTileFillsAnyLetterBoxAndHidesOnlyTheExercisesOwn) {
     openLesson(lessons::form39);
     expectRefused("Image12", "Picture4");
     expectRefused("Image14", "Picture5");
@@ -253,7 +228,7 @@ TEST_F(OneLessonG3c, ShangAnyLetterTileFillsAnyLetterBoxAndHidesOnlyTheExercises
     EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5o2起2.bmp");
 }
 
-TEST_F(OneLessonG3c, XiaJinKeepsBothLettersRecordsInFileOrder) {
+TEST_F(OneLesson, XiaJinKeepsBothLettersRecordsInFileOrder) {
     d = &lessons::form40;
     auto records = LessonWorld::recordsOf({d});
     EXPECT_EQ(records[0].substr(1, 2), "14");
@@ -274,7 +249,7 @@ TEST_F(OneLessonG3c, XiaJinKeepsBothLettersRecordsInFileOrder) {
     EXPECT_EQ(c("Label5", 3).caption(), "(04)");
 }
 
-TEST_F(OneLessonG3c, XiaJinNextExerciseLooksAtItsFirstBoxOnly) {
+TEST_F(OneLesson, XiaJinNextExerciseLooksAtItsFirstBoxOnly) {
     openLesson(lessons::form40);
     // Only 乍's piece box dropped: 下 typed still makes 乍 current. 乍's first letter fills its
     // last empty box and moves on; its second completes it.
@@ -301,7 +276,7 @@ TEST_F(OneLessonG3c, XiaJinNextExerciseLooksAtItsFirstBoxOnly) {
     EXPECT_EQ(c("Label5", 0).caption(), "(01)");
 }
 
-TEST_F(OneLessonG3c, XiaJinLetterBoxesTakeTheirOwnLettersTilesAndShareOneHint) {
+TEST_F(OneLesson, XiaJinLetterBoxesTakeTheirOwnLettersTilesAndShareOneHint) {
     openLesson(lessons::form40);
     // The hint column shows "提示" from the load until a hint replaces it.
     Control& hint = c("Label1");
@@ -327,7 +302,7 @@ TEST_F(OneLessonG3c, XiaJinLetterBoxesTakeTheirOwnLettersTilesAndShareOneHint) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image11")), "p5w3斤.bmp") << "斤 has no completed picture";
 }
 
-TEST_F(OneLessonG3c, ShangTianOneLetterExamplesAndReTypedRe) {
+TEST_F(OneLesson, ShangTianOneLetterExamplesAndReTypedRe) {
     openLesson(lessons::form41);
     // 熱 typed in full: positions 1 to 4 advance, the fifth completes it and goes back to 1.
     choose(7);
@@ -352,7 +327,7 @@ TEST_F(OneLessonG3c, ShangTianOneLetterExamplesAndReTypedRe) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5c2先.bmp");
 }
 
-TEST_F(OneLessonG3c, ShangTianLetterTilesAreInterchangeableButHideByExercise) {
+TEST_F(OneLesson, ShangTianLetterTilesAreInterchangeableButHideByExercise) {
     openLesson(lessons::form41);
     expectRefused("Image16", "Picture1");
     expectRefused("Image16", "Picture7");
@@ -379,7 +354,7 @@ TEST_F(OneLessonG3c, ShangTianLetterTilesAreInterchangeableButHideByExercise) {
     EXPECT_EQ(c("Label3", 0).caption(), "* (01)");
 }
 
-TEST_F(OneLessonG3c, ShangTianHintCountRestartsAfterALetterHint) {
+TEST_F(OneLesson, ShangTianHintCountRestartsAfterALetterHint) {
     openLesson(lessons::form41);
     Control& hint = c("Label1");
     w->h.app.click(c("Command1"));

@@ -10,6 +10,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -124,33 +125,10 @@ TEST(NumberEntryTianToBan, AfterTheCodeRunsOutTheNextKeyIsASecondDigit) {
 
 // ---- each lesson's own ways ----
 
-struct OneOfTianToBan : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    // A lesson opened again in the same run starts afresh, with no sounds or messages yet.
-    void openLesson(const LessonData& data) {
-        if (w && d == &data) {
-            if (lesson->isLoaded()) w->h.app.menuClick(*lesson, "chosechar");
-            lesson = &w->open(data.form, "Form61");
-            w->h.sound.played.clear();
-            w->h.boxes.asked.clear();
-            return;
-        }
-        d = &data;
-        w = std::make_unique<LessonWorld>();
-        w->writeRecords(LessonWorld::recordsOf({&data}));
-        lesson = &w->open(data.form, "Form61");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-    char wrongLetter(char right) { return right == 'z' ? 'y' : static_cast<char>(right + 1); }
-};
 
 // 上土 and 橫半 send a wrong first or second letter back to the code's start; the others, and a
 // wrong third letter anywhere, keep the position.
-TEST_F(OneOfTianToBan, WrongLetterPositionsLessonByLesson) {
+TEST_F(OneLesson, WrongLetterPositionsLessonByLesson) {
     struct Case {
         const LessonData* lesson;
         std::size_t exercise;  // of three boxes
@@ -184,7 +162,7 @@ TEST_F(OneOfTianToBan, WrongLetterPositionsLessonByLesson) {
     }
 }
 
-TEST_F(OneOfTianToBan, XiaTianLetterTilesServeEitherExercise) {
+TEST_F(OneLesson, XiaTianLetterTilesServeEitherExercise) {
     openLesson(lessons::form42);
     // 塑's tile in 辛's letter box: 辛 is done with its own tiles hidden, 塑's tile stays.
     w->drop(*lesson, "Image4", "Picture1");
@@ -208,7 +186,7 @@ TEST_F(OneOfTianToBan, XiaTianLetterTilesServeEitherExercise) {
 
 // An exercise typed to its end makes the next one current only while all the boxes that exercise
 // names are empty; otherwise it stays current, its label plain.
-TEST_F(OneOfTianToBan, NextExerciseOnlyWhileItsBoxesAreEmpty) {
+TEST_F(OneLesson, NextExerciseOnlyWhileItsBoxesAreEmpty) {
     struct Case {
         const LessonData* lesson;
         std::size_t exercise;     // typed from its start
@@ -252,7 +230,7 @@ TEST_F(OneOfTianToBan, NextExerciseOnlyWhileItsBoxesAreEmpty) {
     }
 }
 
-TEST_F(OneOfTianToBan, ShangTuOneBoxDropHidesTheBoxsOwnTile) {
+TEST_F(OneLesson, ShangTuOneBoxDropHidesTheBoxsOwnTile) {
     openLesson(lessons::form43);
     w->drop(*lesson, "Image7", "Picture1");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
@@ -269,7 +247,7 @@ TEST_F(OneOfTianToBan, ShangTuOneBoxDropHidesTheBoxsOwnTile) {
     EXPECT_TRUE(w->h.app.form("Form61").isVisible());
 }
 
-TEST_F(OneOfTianToBan, XiaTuLetterBoxesHideTheirOwnTileWhicheverIsDropped) {
+TEST_F(OneLesson, XiaTuLetterBoxesHideTheirOwnTileWhicheverIsDropped) {
     openLesson(lessons::form44);
     w->drop(*lesson, "Image12", "Picture1");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
@@ -289,7 +267,7 @@ TEST_F(OneOfTianToBan, XiaTuLetterBoxesHideTheirOwnTileWhicheverIsDropped) {
     EXPECT_EQ(w->module.codePosition, 1);
 }
 
-TEST_F(OneOfTianToBan, XiaTuHintOfTheWuTile) {
+TEST_F(OneLesson, XiaTuHintOfTheWuTile) {
     openLesson(lessons::form44);
     w->pressRight(*lesson, "Image10");
     EXPECT_EQ(c("Label1").caption(), "左上方的伸離點伸長作一撇成午字。");
@@ -298,7 +276,7 @@ TEST_F(OneOfTianToBan, XiaTuHintOfTheWuTile) {
     EXPECT_EQ(c("Label1").caption(), "");
 }
 
-TEST_F(OneOfTianToBan, ZhengBanLastExerciseTypedGoesBackToItsFirstPosition) {
+TEST_F(OneLesson, ZhengBanLastExerciseTypedGoesBackToItsFirstPosition) {
     openLesson(lessons::form45);
     w->f3();
     w->type("08");
@@ -313,7 +291,7 @@ TEST_F(OneOfTianToBan, ZhengBanLastExerciseTypedGoesBackToItsFirstPosition) {
     EXPECT_EQ(keys(7), "pqa");
 }
 
-TEST_F(OneOfTianToBan, ZhengBanDragFeedbackOnEnteringAndLeaving) {
+TEST_F(OneLesson, ZhengBanDragFeedbackOnEnteringAndLeaving) {
     openLesson(lessons::form45);
     w->h.app.drag(c("Image16"), &c("Picture1"));
     EXPECT_EQ(LessonWorld::pictureFile(c("Picture1")), "cross.bmp");
@@ -327,7 +305,7 @@ TEST_F(OneOfTianToBan, ZhengBanDragFeedbackOnEnteringAndLeaving) {
 
 // A drop into an exercise's last empty box completes it, also after a typed letter; typing ends
 // the lesson only at an exercise's last letter.
-TEST_F(OneOfTianToBan, ZhengBanLastEmptyBoxCompletesWhicheverWayItIsFilled) {
+TEST_F(OneLesson, ZhengBanLastEmptyBoxCompletesWhicheverWayItIsFilled) {
     openLesson(lessons::form45);
     w->f3();
     w->type("06");
@@ -350,7 +328,7 @@ TEST_F(OneOfTianToBan, ZhengBanLastEmptyBoxCompletesWhicheverWayItIsFilled) {
     EXPECT_TRUE(w->h.app.form("Form61").isVisible());
 }
 
-TEST_F(OneOfTianToBan, HengBanTwoLineHintOfTheYeTile) {
+TEST_F(OneLesson, HengBanTwoLineHintOfTheYeTile) {
     openLesson(lessons::form46);
     Control& line1 = c("Label1");
     Control& line2 = c("Label3");
@@ -373,7 +351,7 @@ TEST_F(OneOfTianToBan, HengBanTwoLineHintOfTheYeTile) {
     EXPECT_EQ(line1.font().size, 10);
 }
 
-TEST_F(OneOfTianToBan, HengBanYeBoxTakesAnyLetterTileAndHidesItsOwn) {
+TEST_F(OneLesson, HengBanYeBoxTakesAnyLetterTileAndHidesItsOwn) {
     openLesson(lessons::form46);
     w->drop(*lesson, "Image9", "Picture4");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));

@@ -10,6 +10,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -127,27 +128,9 @@ TEST(LessonNumberEntryG3e, AfterTheCodeRunsOutOneDigitChooses) {
 
 // ---- each lesson's own ways ----
 
-struct OneLessonG3e : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    void openLesson(const LessonData& data) {
-        d = &data;
-        w = std::make_unique<LessonWorld>();
-        w->writeRecords(LessonWorld::recordsOf({&data}));
-        lesson = &w->open(data.form, "Form61");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-    void choose(const char* number) {
-        w->f3();
-        w->type(number);
-    }
-};
 
 // Which boxes of the next exercise must still be empty for it to follow a finished one.
-TEST_F(OneLessonG3e, NextExerciseFollowsOnlyWhileItsTestedBoxesAreEmpty) {
+TEST_F(OneLesson, NextExerciseFollowsOnlyWhileItsTestedBoxesAreEmpty) {
     struct Drop {
         const char* tile;
         const char* box;
@@ -188,7 +171,7 @@ TEST_F(OneLessonG3e, NextExerciseFollowsOnlyWhileItsTestedBoxesAreEmpty) {
 }
 
 // A piece that shows in two boxes stays in place for the second one.
-TEST_F(OneLessonG3e, SharedPieceStaysUntilItsSecondBoxIsTyped) {
+TEST_F(OneLesson, SharedPieceStaysUntilItsSecondBoxIsTyped) {
     struct Case {
         const LessonData* lesson;
         const char* number;
@@ -215,7 +198,7 @@ TEST_F(OneLessonG3e, SharedPieceStaysUntilItsSecondBoxIsTyped) {
     }
 }
 
-TEST_F(OneLessonG3e, SheLetterBoxesTakeAnyLetterTileAndTheCompletionHidesTheExercisesOwn) {
+TEST_F(OneLesson, SheLetterBoxesTakeAnyLetterTileAndTheCompletionHidesTheExercisesOwn) {
     openLesson(lessons::form49);
     w->drop(*lesson, "Image14", "Picture1");  // a piece on a letter box
     w->drop(*lesson, "Image13", "Picture2");  // a letter on a piece box
@@ -236,7 +219,7 @@ TEST_F(OneLessonG3e, SheLetterBoxesTakeAnyLetterTileAndTheCompletionHidesTheExer
     EXPECT_EQ(c("Label5", 0).caption(), "* (01)");
 }
 
-TEST_F(OneLessonG3e, XiaChongAndChongZaiShareTheirBoxesAndTheirRecords) {
+TEST_F(OneLesson, XiaChongAndChongZaiShareTheirBoxesAndTheirRecords) {
     // Records of both letters are kept, with those of other letters passed over between them.
     auto records = LessonWorld::recordsOf({&lessons::form48});
     records.insert(records.begin() + 1, lessonRecord(lessons::form47, 0));
@@ -270,7 +253,7 @@ TEST_F(OneLessonG3e, XiaChongAndChongZaiShareTheirBoxesAndTheirRecords) {
     EXPECT_EQ(sounds(), (std::vector<std::string>{"mer.wav", "smc.wav", "tada.wav", "smc.wav", "tada.wav"}));
 }
 
-TEST_F(OneLessonG3e, ZhengMuPiecesOfTheSameCharacterAreNotSwapped) {
+TEST_F(OneLesson, ZhengMuPiecesOfTheSameCharacterAreNotSwapped) {
     openLesson(lessons::form50);
     w->drop(*lesson, "Image19", "Picture9");
     w->drop(*lesson, "Image20", "Picture10");
@@ -285,7 +268,7 @@ TEST_F(OneLessonG3e, ZhengMuPiecesOfTheSameCharacterAreNotSwapped) {
     for (auto tile : {"Image19", "Image20", "Image21"}) EXPECT_FALSE(c(tile).visible()) << tile;
 }
 
-TEST_F(OneLessonG3e, HengMuTypedLunTakesThePieceFirst) {
+TEST_F(OneLesson, HengMuTypedLunTakesThePieceFirst) {
     openLesson(lessons::form51);
     choose("03");
     w->type(keys(2).substr(0, 1));

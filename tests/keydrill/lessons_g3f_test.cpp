@@ -11,6 +11,7 @@ using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
 using lx::testing::LessonWorld;
+using lx::testing::OneLesson;
 using lx::testing::twoDigits;
 
 namespace {
@@ -142,22 +143,8 @@ TEST(LessonNumberEntryG3f, AfterTheCodeRunsOutOneDigitChooses) {
 
 // ---- each lesson's own ways ----
 
-struct OneLessonG3f : ::testing::Test {
-    std::unique_ptr<LessonWorld> w;
-    LessonForm* lesson = nullptr;
-    const LessonData* d = nullptr;
-    void openLesson(const LessonData& data) {
-        d = &data;
-        w = std::make_unique<LessonWorld>();
-        w->writeRecords(recordsFor(&data));
-        lesson = &w->open(data.form, "Form61");
-    }
-    Control& c(std::string_view name, int index = -1) { return lesson->get(name, index); }
-    std::string keys(std::size_t i) { return exerciseKeys(*d, i); }
-    std::vector<std::string> sounds() { return w->soundNames(); }
-};
 
-TEST_F(OneLessonG3f, XiaZuoJiaoRunsFromItsFirstWindowIntoItsSecondAndBack) {
+TEST_F(OneLesson, XiaZuoJiaoRunsFromItsFirstWindowIntoItsSecondAndBack) {
     openLesson(lessons::form53);
     // Exercises 07 to 12 of the same letter are the second window's.
     EXPECT_EQ(w->module.exerciseCount, 6);
@@ -187,7 +174,7 @@ TEST_F(OneLessonG3f, XiaZuoJiaoRunsFromItsFirstWindowIntoItsSecondAndBack) {
     EXPECT_TRUE(w->h.boxes.asked.empty()) << w->lastMessage();
 }
 
-TEST_F(OneLessonG3f, XiaZuoJiaoFirstWindowDroppedToTheEndOpensTheSecond) {
+TEST_F(OneLesson, XiaZuoJiaoFirstWindowDroppedToTheEndOpensTheSecond) {
     // The last box filled by a drop after the rest were typed hands over too.
     openLesson(lessons::form53);
     for (std::size_t i = 0; i < 5; ++i) w->type(keys(i));
@@ -199,7 +186,7 @@ TEST_F(OneLessonG3f, XiaZuoJiaoFirstWindowDroppedToTheEndOpensTheSecond) {
     EXPECT_TRUE(w->h.app.form("Form54").isVisible());
 }
 
-TEST_F(OneLessonG3f, XiaZuoJiaoDropsOfAnotherExercisesLetterTile) {
+TEST_F(OneLesson, XiaZuoJiaoDropsOfAnotherExercisesLetterTile) {
     openLesson(lessons::form53);
     w->drop(*lesson, "Image8", "Picture4");  // 氏's letter tile in 仰's letter box
     w->drop(*lesson, "Image10", "Picture3");
@@ -227,7 +214,7 @@ TEST_F(OneLessonG3f, XiaZuoJiaoDropsOfAnotherExercisesLetterTile) {
     EXPECT_TRUE(c("Picture10").enabled());
 }
 
-TEST_F(OneLessonG3f, ShangYouJiaoSixthExerciseAcrossItsTwoKindsOfBox) {
+TEST_F(OneLesson, ShangYouJiaoSixthExerciseAcrossItsTwoKindsOfBox) {
     for (bool pieceFirst : {true, false}) {
         openLesson(lessons::form55);
         if (pieceFirst) {
@@ -256,7 +243,7 @@ TEST_F(OneLessonG3f, ShangYouJiaoSixthExerciseAcrossItsTwoKindsOfBox) {
     w->releaseRight(*lesson);
 }
 
-TEST_F(OneLessonG3f, XiaYouJiaoOneTileFillsTwoBoxesAndTheOneLetterExampleKeepsItsPicture) {
+TEST_F(OneLesson, XiaYouJiaoOneTileFillsTwoBoxesAndTheOneLetterExampleKeepsItsPicture) {
     openLesson(lessons::form56);
     EXPECT_EQ(c("Label1").caption(), "");
     const std::string k = keys(0);
@@ -298,7 +285,7 @@ TEST_F(OneLessonG3f, XiaYouJiaoOneTileFillsTwoBoxesAndTheOneLetterExampleKeepsIt
     EXPECT_TRUE(c("Image13").visible());
 }
 
-TEST_F(OneLessonG3f, TianOneBoxExamplesAndTheLongerOnesAfterThem) {
+TEST_F(OneLesson, TianOneBoxExamplesAndTheLongerOnesAfterThem) {
     openLesson(lessons::form57);
     // Any letter tile fills a one-box example and hides that example's own tile.
     w->drop(*lesson, "Image20", "Picture1");

@@ -14,7 +14,9 @@
 using namespace lx;
 using namespace lx::forms;
 using namespace lx::keydrill;
+using lx::testing::everyRecord;
 using lx::testing::LessonWorld;
+using lx::testing::letterChooserOf;
 using lx::testing::twoDigits;
 
 namespace {
@@ -32,8 +34,6 @@ std::vector<LessonCase> everyLesson() {
     return out;
 }
 
-// The letter chooser of the lesson's group, which opens it.
-std::string letterChooserOf(const LessonData& l) { return "Form" + std::to_string(58 + (l.groupNo[0] - '0')); }
 
 // The chooser option that opens the lesson, or "" where none does (a lesson's second window).
 std::string optionOf(const LessonData& l) {
@@ -44,13 +44,6 @@ std::string optionOf(const LessonData& l) {
     return "";
 }
 
-// The disc's records of every lesson, so that a lesson handing over to another finds its records.
-std::vector<std::string> everyRecord() {
-    std::vector<std::string> out;
-    for (const LessonData* l : allLessons())
-        for (std::size_t i = 0; i < l->exercises.size(); ++i) out.push_back(lessonRecord(*l, i));
-    return out;
-}
 
 class PlayedLesson : public lx::testing::LessonPlay<LessonCase> {
 protected:
