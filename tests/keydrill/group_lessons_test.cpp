@@ -1,6 +1,6 @@
 // The lessons of the first group after 加 and the first lessons of the second group (Form2 to
-// Form10): their number entry and each lesson's own ways (what every lesson is played through is in
-// lessons_played_test.cpp).
+// Form10): each lesson's own ways (what every lesson is played through is in
+// lessons_played_test.cpp, their number entry in number_entry_test.cpp).
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
@@ -18,120 +18,7 @@ namespace {
 
 constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
-
-// ---- number entry, lesson by lesson ----
-
-struct EntryCase {
-    const LessonData* lesson;
-    const char* keys;      // after F3
-    const char* current;   // currentExercise after the keys
-    int state;             // numberEntryState after the keys
-    const char* message;   // the last message, "" for none
-    const char* title;     // its title
-};
-
-const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
-const char* const first01 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
-
-const EntryCase entryCases[] = {
-    // 減: only the keys 1 to 3 complete a number; the state stays -1 after one.
-    {&lessons::form2, "03", "03", -1, "", ""},
-    {&lessons::form2, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！", "錯誤"},
-    {&lessons::form2, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！", "錯誤"},
-    {&lessons::form2, "1", "00", 0, firstOnly0, "錯誤"},
-    // 乘: up to 11; "00" waits for another second digit; a non-digit clears both digits.
-    {&lessons::form3, "11", "11", -1, "", ""},
-    {&lessons::form3, "12", "00", 0, "輸入錯誤，請重新輸入 01 至 11 ！", "錯誤"},
-    {&lessons::form3, "007", "07", -1, "", ""},
-    {&lessons::form3, "1x05", "05", -1, "輸入錯誤，請重新輸入 01 至 11 ！", "錯誤"},
-    {&lessons::form3, "2", "00", 0, first01, "錯誤"},
-    {&lessons::form4, "003", "03", -1, "", ""},
-    {&lessons::form4, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！", "錯誤"},
-    {&lessons::form4, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！", "錯誤"},
-    {&lessons::form5, "004", "04", -1, "", ""},
-    {&lessons::form5, "1", "00", 0, firstOnly0, "錯誤"},
-    {&lessons::form6, "002", "02", -1, "", ""},
-    {&lessons::form6, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！", "錯誤"},
-    {&lessons::form7, "08", "08", -1, "", ""},
-    {&lessons::form7, "09", "00", 0, "輸入錯誤，請重新輸入 01 至 08 ！", "錯誤"},
-    {&lessons::form7, " ", "00", 0, firstOnly0, "錯誤"},
-    {&lessons::form8, "05", "05", -1, "", ""},
-    {&lessons::form8, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！", "錯誤"},
-    {&lessons::form9, "004", "04", -1, "", ""},
-    {&lessons::form9, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！", "錯誤"},
-    // 右伸: the first-digit message has no title of its own; a number leaves the state at 0.
-    {&lessons::form10, "04", "04", 0, "", ""},
-    {&lessons::form10, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！", "錯誤"},
-    {&lessons::form10, "1", "00", 0, firstOnly0, "keydrill"},
-    {&lessons::form10, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！", "錯誤"},
-};
-
-TEST(LessonNumberEntry, EachLessonsDigitsMessagesAndState) {
-    for (auto& tc : entryCases) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
-        auto& l = w.open(tc.lesson->form, tc.lesson->chooser);
-        w.f3();
-        w.type(tc.keys);
-        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-        if (*tc.message) {
-            EXPECT_EQ(w.h.boxes.asked.back().title, tc.title) << what;
-            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        }
-        if (std::string(tc.current) != "00") {
-            const int n = std::stoi(tc.current);
-            for (auto& e : tc.lesson->exercises) {
-                Control& label = l.get(e.label.name, e.label.index);
-                const bool chosen = e.label.index == n - 1;
-                EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
-                if (chosen) {
-                    EXPECT_EQ(label.caption(), "* (" + std::string(tc.current) + ")") << what;
-                }
-            }
-        }
-    }
-}
-
-// With a code shorter than its exercise, typing falls into number entry: a lesson that keeps the
-// state at -1 takes the next key as the second digit, 右伸 starts again at the first.
-TEST(LessonNumberEntry, AfterTheCodeRunsOutTheKeptStateDecides) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t shortExercise;  // its code cut to one letter
-        const char* keys;           // after that letter
-        const char* current;
-        const char* message;
-    };
-    const Case cases[] = {
-        {&lessons::form2, 1, "3", "03", ""},
-        {&lessons::form6, 1, "3", "03", ""},
-        {&lessons::form10, 1, "3", "00", firstOnly0},
-        {&lessons::form10, 1, "03", "03", ""},
-    };
-    for (auto& tc : cases) {
-        auto records = LessonWorld::recordsOf({tc.lesson});
-        records[tc.shortExercise].replace(8, 12, "000000000000");
-        LessonWorld w;
-        w.writeRecords(records);
-        auto& l = w.open(tc.lesson->form, tc.lesson->chooser);
-        const std::string number = "0" + std::to_string(tc.shortExercise + 1);
-        w.f3();
-        w.type(number);
-        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
-        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
-        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
-        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
-        w.type(tc.keys);
-        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
-        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
-    }
-}
-
 // ---- each lesson's own ways ----
-
 
 TEST_F(OneLesson, JianLeavesItsHintColumnAsDesignedUntilTheFirstHint) {
     openLesson(lessons::form2);

@@ -1,5 +1,6 @@
-// The lessons of the second group from 上加伸 to 上分 (Form11 to Form15): their number entry and each
-// lesson's own ways (what every lesson is played through is in lessons_played_test.cpp).
+// The lessons of the second group from 上加伸 to 上分 (Form11 to Form15): each lesson's own ways (what
+// every lesson is played through is in lessons_played_test.cpp, their number entry in
+// number_entry_test.cpp).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,118 +20,7 @@ namespace {
 
 constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
-
-// ---- number entry, lesson by lesson ----
-
-struct EntryCase {
-    const LessonData* lesson;
-    const char* keys;     // after F3
-    const char* current;  // currentExercise after the keys
-    int state;            // numberEntryState after the keys
-    const char* message;  // the last message, "" for none
-};
-
-const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
-
-// Every lesson here: "0" alone as the first digit, "1" to its last number as the second; "0" or a
-// non-digit as the second clears both; an accepted number leaves the state at -1.
-const EntryCase entryCases[] = {
-    {&lessons::form11, "03", "03", -1, ""},
-    {&lessons::form11, "1", "00", 0, firstOnly0},
-    {&lessons::form11, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form11, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form11, " ", "00", 0, firstOnly0},
-    {&lessons::form11, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form11, "0504", "04", -1, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form12, "04", "04", -1, ""},
-    {&lessons::form12, "05", "05", -1, ""},
-    {&lessons::form12, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
-    {&lessons::form12, "a", "00", 0, firstOnly0},
-    {&lessons::form13, "03", "03", -1, ""},
-    {&lessons::form13, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form13, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form13, "1", "00", 0, firstOnly0},
-    {&lessons::form14, "04", "04", -1, ""},
-    {&lessons::form14, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form14, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form14, "1", "00", 0, firstOnly0},
-    {&lessons::form15, "05", "05", -1, ""},
-    {&lessons::form15, "09", "09", -1, ""},
-    {&lessons::form15, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 09 ！"},
-    {&lessons::form15, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 09 ！"},
-    {&lessons::form15, "a", "00", 0, firstOnly0},
-};
-
-TEST(LessonNumberEntryG2a, EachLessonsDigitsMessagesAndState) {
-    // One run per lesson: F3 starts each case's entry afresh.
-    std::map<const LessonData*, std::unique_ptr<LessonWorld>> worlds;
-    for (auto& tc : entryCases) {
-        auto& slot = worlds[tc.lesson];
-        if (!slot) {
-            slot = std::make_unique<LessonWorld>();
-            slot->writeRecords(LessonWorld::recordsOf({tc.lesson}));
-            slot->open(tc.lesson->form, "Form60");
-        }
-        LessonWorld& w = *slot;
-        auto& l = w.h.app.form<LessonForm>(tc.lesson->form);
-        w.h.boxes.asked.clear();
-        w.f3();
-        w.type(tc.keys);
-        const std::string what = std::string(tc.lesson->form) + " '" + tc.keys + "'";
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
-        EXPECT_EQ(w.module.codePosition, 1) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-        if (*tc.message) {
-            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
-            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        }
-        if (std::string(tc.current) == "00") continue;
-        const int n = std::stoi(tc.current);
-        for (auto& e : tc.lesson->exercises) {
-            Control& label = l.get(e.label.name, e.label.index);
-            const bool chosen = e.label.index == n - 1;
-            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
-            EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
-        }
-    }
-}
-
-// A code shorter than its boxes runs out into number entry with the state kept at -1, so one digit
-// chooses the next exercise; F3 in between starts the entry over.
-TEST(LessonNumberEntryG2a, AfterTheCodeRunsOutOneDigitChooses) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t shortExercise;  // its code cut to one letter
-        const char* keys;           // after that letter
-        const char* current;
-        const char* message;
-    };
-    const Case cases[] = {
-        {&lessons::form11, 2, "4", "04", ""},
-        {&lessons::form14, 3, "2", "02", ""},
-        {&lessons::form15, 0, "9", "09", ""},
-        {&lessons::form12, 4, "0", "00", "輸入錯誤，請重新輸入 01 至 05 ！"},
-    };
-    for (auto& tc : cases) {
-        auto records = LessonWorld::recordsOf({tc.lesson});
-        records[tc.shortExercise].replace(8, 12, "000000000000");
-        LessonWorld w;
-        w.writeRecords(records);
-        w.open(tc.lesson->form, "Form60");
-        w.f3();
-        w.type("0" + std::to_string(tc.shortExercise + 1));
-        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
-        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
-        EXPECT_EQ(w.module.numberEntryState, -1) << tc.lesson->form;
-        w.type(tc.keys);
-        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
-        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
-    }
-}
-
 // ---- each lesson's own ways ----
-
 
 // Drops a lesson refuses: mer.wav, the box left empty and enabled, nothing hidden.
 TEST_F(OneLesson, RefusedDrops) {

@@ -1,5 +1,6 @@
-// The lessons of the second group's 分 letters and 上開 (Form16 to Form19): their number entry and
-// each lesson's own ways (what every lesson is played through is in lessons_played_test.cpp).
+// The lessons of the second group's 分 letters and 上開 (Form16 to Form19): each lesson's own ways
+// (what every lesson is played through is in lessons_played_test.cpp, their number entry in
+// number_entry_test.cpp).
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
@@ -17,121 +18,7 @@ namespace {
 
 constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
-
-// ---- number entry, lesson by lesson ----
-
-struct EntryCase {
-    const LessonData* lesson;
-    const char* keys;      // after F3
-    const char* current;   // currentExercise after the keys
-    int state;             // numberEntryState after the keys
-    const char* message;   // the last message, "" for none
-};
-
-const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
-const char* const first01 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
-
-const EntryCase entryCases[] = {
-    // 下分, 左分, 右分: "0" and then a key of the range; any other second key, "0" included,
-    // clears both digits.
-    {&lessons::form16, "05", "05", -1, ""},
-    {&lessons::form16, "03", "03", -1, ""},
-    {&lessons::form16, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
-    {&lessons::form16, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
-    {&lessons::form16, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
-    {&lessons::form16, "1", "00", 0, firstOnly0},
-    {&lessons::form16, "102", "02", -1, firstOnly0},
-    {&lessons::form16, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
-    {&lessons::form17, "04", "04", -1, ""},
-    {&lessons::form17, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form17, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form17, "00a", "00", 0, firstOnly0},
-    {&lessons::form17, "1", "00", 0, firstOnly0},
-    {&lessons::form18, "03", "03", -1, ""},
-    {&lessons::form18, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form18, "09", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form18, " ", "00", 0, firstOnly0},
-    // 上開: "0" or "1"; "00" waits for another second digit; above 10 or a non-digit clears both.
-    {&lessons::form19, "10", "10", -1, ""},
-    {&lessons::form19, "05", "05", -1, ""},
-    {&lessons::form19, "003", "03", -1, ""},
-    {&lessons::form19, "15", "00", 0, "輸入錯誤，請重新輸入 01 至 10 ！"},
-    {&lessons::form19, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 10 ！"},
-    {&lessons::form19, "0x3", "00", 0, first01},
-    {&lessons::form19, "2", "00", 0, first01},
-    {&lessons::form19, "1", "00", -1, ""},
-};
-
-TEST(LessonNumberEntryG2b, EachLessonsDigitsMessagesAndState) {
-    for (auto& tc : entryCases) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
-        auto& l = w.open(tc.lesson->form, "Form60");
-        w.f3();
-        for (auto& e : tc.lesson->exercises) {
-            Control& label = l.get(e.label.name, e.label.index);
-            ASSERT_EQ(label.foreColor(), teal);
-            ASSERT_EQ(label.caption(), "(" + twoDigits(e.label.index + 1) + ")");
-        }
-        w.type(tc.keys);
-        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-        if (*tc.message) {
-            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
-            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        }
-        if (std::string(tc.current) != "00") {
-            const int n = std::stoi(tc.current);
-            EXPECT_EQ(w.module.codePosition, 1) << what;
-            for (auto& e : tc.lesson->exercises) {
-                Control& label = l.get(e.label.name, e.label.index);
-                const bool chosen = e.label.index == n - 1;
-                EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
-                EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
-            }
-        }
-    }
-}
-
-// With a code shorter than its exercise, typing falls into number entry with the state kept at
-// -1: the next key is taken as the second digit.
-TEST(LessonNumberEntryG2b, AfterTheCodeRunsOutTheNextDigitCompletesTheNumber) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t shortExercise;  // its code cut to one letter
-        const char* keys;           // after that letter
-        const char* current;
-        const char* message;
-    };
-    const Case cases[] = {
-        {&lessons::form16, 3, "5", "05", ""},
-        {&lessons::form16, 3, "0", "00", "輸入錯誤，請重新輸入 01 至 05 ！"},
-        {&lessons::form17, 2, "4", "04", ""},
-        {&lessons::form18, 0, "2", "02", ""},
-        {&lessons::form19, 1, "3", "03", ""},
-        {&lessons::form19, 5, "0", "00", ""},  // "00": still choosing
-    };
-    for (auto& tc : cases) {
-        auto records = LessonWorld::recordsOf({tc.lesson});
-        records[tc.shortExercise].replace(8, 12, "000000000000");
-        LessonWorld w;
-        w.writeRecords(records);
-        w.open(tc.lesson->form, "Form60");
-        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
-        w.f3();
-        w.type(number);
-        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
-        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
-        w.type(tc.keys);
-        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form << " " << tc.keys;
-        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form << " " << tc.keys;
-    }
-}
-
 // ---- each lesson's own ways ----
-
 
 TEST_F(OneLesson, XiaFenExampleOfZhiCanBeDraggedButNoBoxTakesIt) {
     openLesson(lessons::form16);

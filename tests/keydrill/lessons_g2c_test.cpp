@@ -1,5 +1,5 @@
-// The lessons of 下開, 左開, 右開 and 上山 (Form20 to Form23): their number entry and each lesson's own
-// ways (what every lesson is played through is in lessons_played_test.cpp).
+// The lessons of 下開, 左開, 右開 and 上山 (Form20 to Form23): each lesson's own ways (what every lesson is
+// played through is in lessons_played_test.cpp, their number entry in number_entry_test.cpp).
 #include <gtest/gtest.h>
 
 #include "keydrill/lesson_layout.h"
@@ -17,108 +17,6 @@ using lx::testing::twoDigits;
 namespace {
 
 constexpr Color teal = 0x808000, magenta = 0xFF00FF;
-
-
-// ---- number entry, lesson by lesson ----
-
-struct EntryCase {
-    const LessonData* lesson;
-    const char* keys;      // after F3
-    const char* current;   // currentExercise after the keys
-    int state;             // numberEntryState after the keys
-    const char* message;   // the last message, "" for none
-    const char* title;     // its title
-};
-
-const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
-
-const EntryCase entryCases[] = {
-    // 下開: the first-digit message alone has no title of its own.
-    {&lessons::form20, "06", "06", -1, "", ""},
-    {&lessons::form20, "01", "01", -1, "", ""},
-    {&lessons::form20, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！", "錯誤"},
-    {&lessons::form20, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！", "錯誤"},
-    {&lessons::form20, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！", "錯誤"},
-    {&lessons::form20, "1", "00", 0, firstOnly0, "keydrill"},
-    {&lessons::form20, "a", "00", 0, firstOnly0, "keydrill"},
-    {&lessons::form20, "104", "04", -1, firstOnly0, "keydrill"},
-    {&lessons::form21, "07", "07", -1, "", ""},
-    {&lessons::form21, "08", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！", "錯誤"},
-    {&lessons::form21, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！", "錯誤"},
-    {&lessons::form21, "1", "00", 0, firstOnly0, "錯誤"},
-    {&lessons::form21, " ", "00", 0, firstOnly0, "錯誤"},
-    {&lessons::form21, "0803", "03", -1, "輸入錯誤，請重新輸入 01 至 07 ！", "錯誤"},
-    {&lessons::form22, "05", "05", -1, "", ""},
-    {&lessons::form22, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！", "錯誤"},
-    {&lessons::form22, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！", "錯誤"},
-    {&lessons::form22, "1", "00", 0, firstOnly0, "錯誤"},
-    {&lessons::form23, "03", "03", -1, "", ""},
-    {&lessons::form23, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！", "錯誤"},
-    {&lessons::form23, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！", "錯誤"},
-    {&lessons::form23, "1", "00", 0, firstOnly0, "錯誤"},
-};
-
-TEST(LessonNumberEntryG2c, EachLessonsDigitsMessagesAndState) {
-    for (auto& tc : entryCases) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
-        auto& l = w.open(tc.lesson->form, "Form60");
-        w.f3();
-        w.type(tc.keys);
-        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
-        EXPECT_EQ(w.module.codePosition, 1) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-        if (*tc.message) {
-            EXPECT_EQ(w.h.boxes.asked.back().title, tc.title) << what;
-            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        }
-        for (auto& e : tc.lesson->exercises) {
-            Control& label = l.get(e.label.name, e.label.index);
-            const bool chosen = std::string(tc.current) != "00" && e.label.index == std::stoi(tc.current) - 1;
-            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
-            EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
-        }
-    }
-}
-
-// With a code shorter than its exercise, typing falls into number entry with the state an
-// accepted number left: the next key counts as the second digit after the kept "0".
-TEST(LessonNumberEntryG2c, AfterTheCodeRunsOutTheNextKeyIsTheSecondDigit) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t shortExercise;  // its code cut to one letter
-        const char* keys;           // after that letter
-        const char* current;
-        const char* message;
-    };
-    const Case cases[] = {
-        {&lessons::form20, 4, "2", "02", ""},
-        {&lessons::form21, 6, "3", "03", ""},
-        {&lessons::form22, 2, "5", "05", ""},
-        {&lessons::form23, 1, "3", "03", ""},
-        {&lessons::form23, 1, "0", "00", "輸入錯誤，請重新輸入 01 至 05 ！"},
-    };
-    for (auto& tc : cases) {
-        auto records = LessonWorld::recordsOf({tc.lesson});
-        records[tc.shortExercise].replace(8, 12, "000000000000");
-        LessonWorld w;
-        w.writeRecords(records);
-        auto& l = w.open(tc.lesson->form, "Form60");
-        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
-        w.f3();
-        w.type(number);
-        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
-        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
-        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
-        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest is left for dragging";
-        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
-        w.type(tc.keys);
-        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
-        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
-    }
-}
 
 // ---- typing, as every one of these lessons does it ----
 
@@ -192,7 +90,6 @@ TEST(LessonTypingG2c, NextExerciseBegunByDropStaysBehind) {
 }
 
 // ---- each lesson's own ways ----
-
 
 TEST_F(OneLesson, XiaKaiPieceOfCiFeedsTwoBoxes) {
     openLesson(lessons::form20);

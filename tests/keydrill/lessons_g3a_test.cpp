@@ -1,5 +1,6 @@
-// The first lessons of the third group, 正日, 橫日, 月 and 口 (Form29 to Form32): their number entry and
-// each lesson's own ways (what every lesson is played through is in lessons_played_test.cpp).
+// The first lessons of the third group, 正日, 橫日, 月 and 口 (Form29 to Form32): each lesson's own ways
+// (what every lesson is played through is in lessons_played_test.cpp, their number entry in
+// number_entry_test.cpp).
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
@@ -16,117 +17,6 @@ using lx::testing::twoDigits;
 namespace {
 
 constexpr Color teal = 0x808000, magenta = 0xFF00FF;
-
-
-// ---- number entry, lesson by lesson ----
-
-struct EntryCase {
-    const LessonData* lesson;
-    const char* keys;     // after F3
-    const char* current;  // currentExercise after the keys
-    int state;            // numberEntryState after the keys
-    const char* message;  // the last message, "" for none
-};
-
-const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
-const char* const first0or1 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
-
-const EntryCase entryCases[] = {
-    // 正日: "0" first; only the keys 1 to 8 complete a number, "0" included among the refused.
-    {&lessons::form29, "05", "05", -1, ""},
-    {&lessons::form29, "08", "08", -1, ""},
-    {&lessons::form29, "09", "00", 0, "輸入錯誤，請重新輸入 01 至 08 ！"},
-    {&lessons::form29, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 08 ！"},
-    {&lessons::form29, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 08 ！"},
-    {&lessons::form29, "1", "00", 0, firstOnly0},
-    {&lessons::form29, "0903", "03", -1, "輸入錯誤，請重新輸入 01 至 08 ！"},
-    // 橫日 and 月: "00" is passed over silently and the next digit completes the number.
-    {&lessons::form30, "03", "03", -1, ""},
-    {&lessons::form30, "06", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
-    {&lessons::form30, "00", "00", -1, ""},
-    {&lessons::form30, "003", "03", -1, ""},
-    {&lessons::form30, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
-    {&lessons::form30, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
-    {&lessons::form30, " ", "00", 0, firstOnly0},
-    {&lessons::form30, "1", "00", 0, firstOnly0},
-    {&lessons::form31, "06", "06", -1, ""},
-    {&lessons::form31, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
-    {&lessons::form31, "004", "04", -1, ""},
-    {&lessons::form31, "5", "00", 0, firstOnly0},
-    {&lessons::form31, "0704", "04", -1, "輸入錯誤，請重新輸入 01 至 06 ！"},
-    // 口: "0" or "1" first, 01 to 12.
-    {&lessons::form32, "12", "12", -1, ""},
-    {&lessons::form32, "10", "10", -1, ""},
-    {&lessons::form32, "13", "00", 0, "輸入錯誤，請重新輸入 01 至 12 ！"},
-    {&lessons::form32, "1305", "05", -1, "輸入錯誤，請重新輸入 01 至 12 ！"},
-    {&lessons::form32, "007", "07", -1, ""},
-    {&lessons::form32, "1x", "00", 0, "輸入錯誤，請重新輸入 01 至 12 ！"},
-    {&lessons::form32, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 12 ！"},
-    {&lessons::form32, "2", "00", 0, first0or1},
-};
-
-TEST(LessonNumberEntryG3a, EachLessonsDigitsMessagesAndState) {
-    for (auto& tc : entryCases) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
-        auto& l = w.open(tc.lesson->form, "Form61");
-        w.f3();
-        w.type(tc.keys);
-        const std::string what = std::string(tc.lesson->form) + " \"" + tc.keys + "\"";
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
-        EXPECT_EQ(w.module.codePosition, 1) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-        if (*tc.message) {
-            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
-            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        }
-        const int n = std::stoi(tc.current);
-        for (auto& e : tc.lesson->exercises) {
-            Control& label = l.get(e.label.name, e.label.index);
-            const bool chosen = e.label.index == n - 1;
-            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
-            EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
-        }
-    }
-}
-
-// A code shorter than its exercise falls into number entry after its last letter; the state kept
-// at -1 takes the next digit as the second.
-TEST(LessonNumberEntryG3a, AfterTheCodeRunsOutTheNextDigitCompletesTheNumber) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t shortExercise;  // its code cut to one letter
-        const char* keys;           // after that letter
-        const char* current;
-        const char* message;
-    };
-    const Case cases[] = {
-        {&lessons::form29, 3, "1", "01", ""},
-        {&lessons::form29, 5, "0", "00", "輸入錯誤，請重新輸入 01 至 08 ！"},
-        {&lessons::form30, 1, "4", "04", ""},
-        {&lessons::form31, 1, "0", "00", ""},
-        {&lessons::form32, 5, "9", "09", ""},
-    };
-    for (auto& tc : cases) {
-        auto records = LessonWorld::recordsOf({tc.lesson});
-        records[tc.shortExercise].replace(8, 12, "000000000000");
-        LessonWorld w;
-        w.writeRecords(records);
-        auto& l = w.open(tc.lesson->form, "Form61");
-        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
-        w.f3();
-        w.type(number);
-        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
-        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
-        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
-        EXPECT_FALSE(l.get(e.boxes[0]).enabled());
-        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest is left to dragging";
-        w.type(tc.keys);
-        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
-        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
-    }
-}
 
 // ---- each lesson's own ways ----
 
@@ -155,7 +45,6 @@ TEST(LessonHintsG3a, EachLetterTileShowsItsOwnWording) {
         EXPECT_EQ(l.get("Label1").caption(), "");
     }
 }
-
 
 TEST_F(OneLesson, ZhengRiAnyLetterFillsALetterBoxButCompletionsHideTheExercisesOwn) {
     openLesson(lessons::form29);

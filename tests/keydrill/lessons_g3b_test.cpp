@@ -1,5 +1,6 @@
-// The third group's lessons of 一口, 口一, 正工/橫工/橫丰, 正丰 and 夕 (Form33 to form37): their number entry
-// and each lesson's own ways (what every lesson is played through is in lessons_played_test.cpp).
+// The third group's lessons of 一口, 口一, 正工/橫工/橫丰, 正丰 and 夕 (Form33 to form37): each lesson's own
+// ways (what every lesson is played through is in lessons_played_test.cpp, their number entry in
+// number_entry_test.cpp).
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
@@ -19,136 +20,6 @@ constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
 // The lessons of this file.
 const LessonData* const lessonsUnderTest[] = {&lessons::form33, &lessons::form34, &lessons::form35, &lessons::form36, &lessons::form37};
-
-// ---- number entry, lesson by lesson ----
-
-struct EntryCase {
-    const LessonData* lesson;
-    const char* keys;     // after F3
-    const char* current;  // currentExercise after the keys
-    int state;            // numberEntryState after the keys
-    const char* message;  // the last message, "" for none
-};
-
-const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
-const char* const first01 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
-const char* const upTo12 = "輸入錯誤，請重新輸入 01 至 12 ！";
-const char* const upTo04 = "輸入錯誤，請重新輸入 01 至 04 ！";
-const char* const upTo10 = "輸入錯誤，請重新輸入 01 至 10 ！";
-const char* const upTo03 = "輸入錯誤，請重新輸入 01 至 03 ！";
-
-const EntryCase entryCases[] = {
-    // 一口: first digit 0 or 1, numbers 01 to 12; "00" waits for another second digit.
-    {&lessons::form33, "12", "12", -1, ""},
-    {&lessons::form33, "07", "07", -1, ""},
-    {&lessons::form33, "2", "00", 0, first01},
-    {&lessons::form33, "203", "03", -1, first01},
-    {&lessons::form33, "15", "00", 0, upTo12},
-    {&lessons::form33, "1509", "09", -1, upTo12},
-    {&lessons::form33, "005", "05", -1, ""},
-    {&lessons::form33, "00", "00", -1, ""},
-    {&lessons::form33, "00x", "00", 0, upTo12},
-    {&lessons::form33, "1 ", "00", 0, upTo12},
-    {&lessons::form33, "x", "00", 0, first01},
-    // 口一: first digit 0 alone, numbers 01 to 04.
-    {&lessons::form34, "04", "04", -1, ""},
-    {&lessons::form34, "003", "03", -1, ""},
-    {&lessons::form34, "05", "00", 0, upTo04},
-    {&lessons::form34, "1", "00", 0, firstOnly0},
-    {&lessons::form34, " ", "00", 0, firstOnly0},
-    {&lessons::form34, "0 ", "00", 0, upTo04},
-    // 正工, 橫工, 橫丰.
-    {&lessons::form35, "02", "02", -1, ""},
-    {&lessons::form35, "003", "03", -1, ""},
-    {&lessons::form35, "05", "00", 0, upTo04},
-    {&lessons::form35, "1", "00", 0, firstOnly0},
-    // 正丰: first digit 0 or 1, numbers 01 to 10.
-    {&lessons::form36, "10", "10", -1, ""},
-    {&lessons::form36, "15", "00", 0, upTo10},
-    {&lessons::form36, "1503", "03", -1, upTo10},
-    {&lessons::form36, "004", "04", -1, ""},
-    {&lessons::form36, "0x", "00", 0, upTo10},
-    {&lessons::form36, "2", "00", 0, first01},
-    // 夕: first digit 0 alone, numbers 01 to 03.
-    {&lessons::form37, "03", "03", -1, ""},
-    {&lessons::form37, "002", "02", -1, ""},
-    {&lessons::form37, "04", "00", 0, upTo03},
-    {&lessons::form37, "0a", "00", 0, upTo03},
-    {&lessons::form37, "1", "00", 0, firstOnly0},
-};
-
-TEST(LessonNumberEntryG3b, EachLessonsDigitsMessagesAndState) {
-    for (auto& tc : entryCases) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
-        auto& l = w.open(tc.lesson->form, "Form61");
-        w.type(exerciseKeys(*tc.lesson, 0));
-        w.f3();
-        w.type(tc.keys);
-        const std::string what = std::string(tc.lesson->form) + " \"" + tc.keys + "\"";
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
-        EXPECT_EQ(w.module.codePosition, 1) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-        if (*tc.message) {
-            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
-            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        }
-        if (std::string(tc.keys).find(' ') != std::string::npos) {
-            EXPECT_EQ(w.soundNames().back(), "rmp.wav") << what;
-        }
-        const int n = std::string(tc.current) == "00" ? 0 : std::stoi(tc.current);
-        for (std::size_t i = 0; i < tc.lesson->exercises.size(); ++i) {
-            const Exercise& e = tc.lesson->exercises[i];
-            Control& label = l.get(e.label.name, e.label.index);
-            const bool chosen = static_cast<int>(i) + 1 == n;
-            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what << " " << i;
-            EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(static_cast<int>(i) + 1) + ")") << what;
-        }
-        // The boxes stay as they were: the first exercise typed before F3.
-        for (auto& b : tc.lesson->boxes)
-            EXPECT_EQ(l.get(b.name).enabled(), !tc.lesson->exercises[0].boxes.contains(b.name)) << what << b.name;
-    }
-}
-
-
-// With a code shorter than its exercise, typing falls into number entry with the state kept at
-// -1: the next digit is taken as the second digit after the kept first one.
-TEST(LessonNumberEntryG3b, AfterTheCodeRunsOutTheNextDigitCompletesTheKeptNumber) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t shortExercise;  // its code cut to one letter
-        const char* keys;           // after that letter
-        const char* current;
-        const char* message;
-    };
-    const Case cases[] = {
-        {&lessons::form33, 11, "1", "11", ""},
-        {&lessons::form33, 11, "x", "00", upTo12},
-        {&lessons::form34, 3, "2", "02", ""},
-        {&lessons::form36, 7, "9", "09", ""},
-        {&lessons::form37, 2, "1", "01", ""},
-    };
-    for (auto& tc : cases) {
-        auto records = LessonWorld::recordsOf({tc.lesson});
-        records[tc.shortExercise].replace(8, 12, "000000000000");
-        LessonWorld w;
-        w.writeRecords(records);
-        auto& l = w.open(tc.lesson->form, "Form61");
-        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
-        w.f3();
-        w.type(number);
-        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
-        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
-        ASSERT_EQ(w.module.currentExercise, "00") << what;
-        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
-        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
-        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "its further boxes are left to dragging";
-        w.type(tc.keys);
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-    }
-}
 
 // ---- typing rules shared by these lessons ----
 
@@ -204,7 +75,6 @@ TEST(LessonTypingG3b, AnExerciseWithoutItsRowIgnoresLettersButTakesDrops) {
 }
 
 // ---- each lesson's own ways ----
-
 
 TEST_F(OneLesson, YiKouDouIsTakenUpWhileItsLetterBoxIsEmpty) {
     struct Case {

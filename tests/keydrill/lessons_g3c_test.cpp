@@ -1,5 +1,6 @@
-// The third group's lessons of 女, 上, 下 and 斤, and 上天 (Form38 to Form41): their number entry and
-// each lesson's own ways (what every lesson is played through is in lessons_played_test.cpp).
+// The third group's lessons of 女, 上, 下 and 斤, and 上天 (Form38 to Form41): each lesson's own ways
+// (what every lesson is played through is in lessons_played_test.cpp, their number entry in
+// number_entry_test.cpp).
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
@@ -17,117 +18,7 @@ namespace {
 
 constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
-
-// ---- number entry, lesson by lesson ----
-
-struct EntryCase {
-    const LessonData* lesson;
-    const char* keys;     // after F3
-    const char* current;  // currentExercise after the keys
-    int state;            // numberEntryState after the keys
-    const char* message;  // the last message, "" for none
-};
-
-const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
-
-const EntryCase entryCases[] = {
-    // 女, 上 and 下斤: a second "0" gives "00" and waits for another digit; a digit past the last
-    // exercise or any other key clears both digits.
-    {&lessons::form38, "03", "03", -1, ""},
-    {&lessons::form38, "002", "02", -1, ""},
-    {&lessons::form38, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form38, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form38, "0a01", "01", -1, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form38, "1", "00", 0, firstOnly0},
-    {&lessons::form38, " ", "00", 0, firstOnly0},
-    {&lessons::form39, "06", "06", -1, ""},
-    {&lessons::form39, "004", "04", -1, ""},
-    {&lessons::form39, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
-    {&lessons::form39, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
-    {&lessons::form39, "6", "00", 0, firstOnly0},
-    {&lessons::form40, "04", "04", -1, ""},
-    {&lessons::form40, "003", "03", -1, ""},
-    {&lessons::form40, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form40, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form40, "2", "00", 0, firstOnly0},
-    // 上天: the second digit must be 1 to 7 itself, so "00" is refused at once.
-    {&lessons::form41, "07", "07", -1, ""},
-    {&lessons::form41, "05", "05", -1, ""},
-    {&lessons::form41, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！"},
-    {&lessons::form41, "08", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！"},
-    {&lessons::form41, "0k", "00", 0, "輸入錯誤，請重新輸入 01 至 07 ！"},
-    {&lessons::form41, "1", "00", 0, firstOnly0},
-};
-
-TEST(LessonNumberEntryG3c, EachLessonsDigitsMessagesAndState) {
-    for (auto& tc : entryCases) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
-        auto& l = w.open(tc.lesson->form, "Form61");
-        w.f3();
-        w.type(tc.keys);
-        const std::string what = std::string(tc.lesson->form) + " \"" + tc.keys + "\"";
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
-        EXPECT_EQ(w.module.codePosition, 1) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-        if (*tc.message) {
-            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
-            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        }
-        if (std::string(tc.current) != "00") {
-            const int n = std::stoi(tc.current);
-            for (auto& e : tc.lesson->exercises) {
-                Control& label = l.get(e.label.name, e.label.index);
-                const bool chosen = e.label.index == n - 1;
-                EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
-                EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(e.label.index + 1) + ")") << what;
-            }
-        }
-    }
-}
-
-// A code shorter than its exercise falls into number entry after its last letter; the state kept
-// at -1 takes the next digit as the second, and the boxes left can only be dropped.
-TEST(LessonNumberEntryG3c, AfterTheCodeRunsOutTheNextDigitCompletesTheNumber) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t shortExercise;  // its code cut to one letter
-        const char* keys;           // after that letter
-        const char* current;
-        const char* message;
-    };
-    const Case cases[] = {
-        {&lessons::form38, 2, "1", "01", ""},
-        {&lessons::form39, 3, "6", "06", ""},
-        {&lessons::form39, 4, "0", "00", ""},
-        {&lessons::form40, 1, "4", "04", ""},
-        {&lessons::form41, 6, "0", "00", "輸入錯誤，請重新輸入 01 至 07 ！"},
-        {&lessons::form41, 6, "3", "03", ""},
-    };
-    for (auto& tc : cases) {
-        auto records = LessonWorld::recordsOf({tc.lesson});
-        records[tc.shortExercise].replace(8, 12, "000000000000");
-        LessonWorld w;
-        w.writeRecords(records);
-        auto& l = w.open(tc.lesson->form, "Form61");
-        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
-        w.f3();
-        w.type(number);
-        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
-        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
-        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
-        EXPECT_FALSE(l.get(e.boxes[0]).enabled());
-        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest is left to dragging";
-        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
-        w.type(tc.keys);
-        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
-        EXPECT_EQ(w.lastMessage(), tc.message) << tc.lesson->form;
-    }
-}
-
 // ---- each lesson's own ways ----
-
 
 TEST_F(OneLesson, NuNextExerciseWaitsForChusFirstBoxAndItsLastKeepsThePosition) {
     openLesson(lessons::form38);

@@ -1,5 +1,6 @@
-// The lessons of the third group's letters 下天 to 橫半 (Form42 to Form46): their number entry and each
-// lesson's own ways (what every lesson is played through is in lessons_played_test.cpp).
+// The lessons of the third group's letters 下天 to 橫半 (Form42 to Form46): each lesson's own ways
+// (what every lesson is played through is in lessons_played_test.cpp, their number entry in
+// number_entry_test.cpp).
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
@@ -17,114 +18,7 @@ namespace {
 
 constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
-
-// ---- number entry, lesson by lesson ----
-
-struct EntryCase {
-    const LessonData* lesson;
-    const char* keys;     // after F3
-    const char* current;  // currentExercise after the keys
-    int state;            // numberEntryState after the keys
-    const char* message;  // the last message, "" for none
-};
-
-const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
-
-const EntryCase entryCases[] = {
-    // 下天 and 上土: only the keys of their exercises complete a number.
-    {&lessons::form42, "02", "02", -1, ""},
-    {&lessons::form42, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 02 ！"},
-    {&lessons::form42, "03", "00", 0, "輸入錯誤，請重新輸入 01 至 02 ！"},
-    {&lessons::form42, "1", "00", 0, firstOnly0},
-    {&lessons::form43, "03", "03", -1, ""},
-    {&lessons::form43, "00", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form43, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form43, "1", "00", 0, firstOnly0},
-    // 下土, 正半, 橫半: "00" waits for another second digit; anything else out of range starts over.
-    {&lessons::form44, "003", "03", -1, ""},
-    {&lessons::form44, "05", "05", -1, ""},
-    {&lessons::form44, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
-    {&lessons::form44, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 05 ！"},
-    {&lessons::form44, "07a", "00", 0, firstOnly0},
-    {&lessons::form45, "08", "08", -1, ""},
-    {&lessons::form45, "005", "05", -1, ""},
-    {&lessons::form45, "09", "00", 0, "輸入錯誤，請重新輸入 01 至 08 ！"},
-    {&lessons::form45, "5", "00", 0, firstOnly0},
-    {&lessons::form46, "03", "03", -1, ""},
-    {&lessons::form46, "002", "02", -1, ""},
-    {&lessons::form46, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form46, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form46, "04" "03", "03", -1, "輸入錯誤，請重新輸入 01 至 03 ！"},
-};
-
-TEST(NumberEntryTianToBan, EachLessonsDigitsMessagesAndState) {
-    // One run per lesson, the lesson opened afresh for each case.
-    std::unique_ptr<LessonWorld> world;
-    const LessonData* worldOf = nullptr;
-    LessonForm* open = nullptr;
-    for (auto& tc : entryCases) {
-        if (worldOf != tc.lesson) {
-            world = std::make_unique<LessonWorld>();
-            world->writeRecords(LessonWorld::recordsOf({tc.lesson}));
-            worldOf = tc.lesson;
-            open = nullptr;
-        }
-        LessonWorld& w = *world;
-        if (open && open->isLoaded()) w.h.app.menuClick(*open, "chosechar");
-        w.h.boxes.asked.clear();
-        auto& l = w.open(tc.lesson->form, "Form61");
-        open = &l;
-        w.f3();
-        w.type(tc.keys);
-        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
-        EXPECT_EQ(w.module.codePosition, 1) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-        if (*tc.message) {
-            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
-            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        }
-        const int n = std::stoi(tc.current);
-        for (std::size_t i = 0; i < tc.lesson->exercises.size(); ++i) {
-            const Exercise& e = tc.lesson->exercises[i];
-            Control& label = l.get(e.label.name, e.label.index);
-            const bool chosen = static_cast<int>(i) + 1 == n;
-            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
-            EXPECT_EQ(label.caption(), (chosen ? "* (" : "(") + twoDigits(static_cast<int>(i) + 1) + ")") << what;
-        }
-    }
-}
-
-// With a code shorter than its boxes, typing falls into number entry with the state kept at -1:
-// the next key is taken as the second digit after the kept "0".
-TEST(NumberEntryTianToBan, AfterTheCodeRunsOutTheNextKeyIsASecondDigit) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t shortExercise;  // its code cut to one letter
-    };
-    const Case cases[] = {{&lessons::form42, 1}, {&lessons::form44, 4}, {&lessons::form45, 5}, {&lessons::form46, 0}};
-    for (auto& tc : cases) {
-        auto records = LessonWorld::recordsOf({tc.lesson});
-        records[tc.shortExercise].replace(8, 12, "000000000000");
-        LessonWorld w;
-        w.writeRecords(records);
-        auto& l = w.open(tc.lesson->form, "Form61");
-        const std::string number = twoDigits(static_cast<int>(tc.shortExercise) + 1);
-        w.f3();
-        w.type(number);
-        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
-        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
-        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
-        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
-        w.type("1");
-        EXPECT_EQ(w.module.currentExercise, "01") << tc.lesson->form;
-        EXPECT_EQ(w.lastMessage(), "") << tc.lesson->form;
-    }
-}
-
 // ---- each lesson's own ways ----
-
 
 // 上土 and 橫半 send a wrong first or second letter back to the code's start; the others, and a
 // wrong third letter anywhere, keep the position.

@@ -1,5 +1,6 @@
-// The third group's lessons of 虫, 蛇仔, 目 and 上左角 (Form47 to Form52): their number entry and each
-// lesson's own ways (what every lesson is played through is in lessons_played_test.cpp).
+// The third group's lessons of 虫, 蛇仔, 目 and 上左角 (Form47 to Form52): each lesson's own ways (what
+// every lesson is played through is in lessons_played_test.cpp, their number entry in
+// number_entry_test.cpp).
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
@@ -17,117 +18,7 @@ namespace {
 
 constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
-
-// ---- number entry, lesson by lesson ----
-
-struct EntryCase {
-    const LessonData* lesson;
-    const char* keys;     // after F3
-    const char* current;  // currentExercise after the keys
-    int state;            // numberEntryState after the keys
-    const char* message;  // the last message, "" for none
-};
-
-const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
-const char* const first01 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
-
-const EntryCase entryCases[] = {
-    // 0 is the only first digit; "00" waits for another second digit; a refusal starts again.
-    {&lessons::form47, "02", "02", -1, ""},
-    {&lessons::form47, "003", "03", -1, ""},
-    {&lessons::form47, "04", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form47, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form47, "1", "00", 0, firstOnly0},
-    {&lessons::form47, " ", "00", 0, firstOnly0},
-    {&lessons::form48, "03", "03", -1, ""},
-    {&lessons::form48, "00", "00", -1, ""},
-    {&lessons::form48, "09", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    {&lessons::form48, "0 ", "00", 0, "輸入錯誤，請重新輸入 01 至 03 ！"},
-    // 蛇仔: up to 11; a second key that is no digit clears both digits.
-    {&lessons::form49, "11", "11", -1, ""},
-    {&lessons::form49, "005", "05", -1, ""},
-    {&lessons::form49, "12", "00", 0, "輸入錯誤，請重新輸入 01 至 11 ！"},
-    {&lessons::form49, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 11 ！"},
-    {&lessons::form49, "0x03", "03", -1, "輸入錯誤，請重新輸入 01 至 11 ！"},
-    {&lessons::form49, "2", "00", 0, first01},
-    {&lessons::form50, "09", "09", -1, ""},
-    {&lessons::form50, "007", "07", -1, ""},
-    {&lessons::form50, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 09 ！"},
-    {&lessons::form50, "1", "00", 0, firstOnly0},
-    {&lessons::form51, "03", "03", -1, ""},
-    {&lessons::form51, "002", "02", -1, ""},
-    {&lessons::form51, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form51, "1", "00", 0, firstOnly0},
-    {&lessons::form52, "04", "04", -1, ""},
-    {&lessons::form52, "002", "02", -1, ""},
-    {&lessons::form52, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
-    {&lessons::form52, "5", "00", 0, firstOnly0},
-};
-
-TEST(LessonNumberEntryG3e, EachLessonsDigitsMessagesAndState) {
-    for (auto& tc : entryCases) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({tc.lesson}));
-        auto& l = w.open(tc.lesson->form, "Form61");
-        w.f3();
-        w.type(tc.keys);
-        const std::string what = std::string(tc.lesson->form) + " '" + tc.keys + "'";
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-        if (*tc.message) {
-            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
-            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        }
-        if (std::string(tc.current) != "00") {
-            const int n = std::stoi(tc.current);
-            EXPECT_EQ(w.module.codePosition, 1) << what;
-            for (auto& e : tc.lesson->exercises) {
-                Control& label = l.get(e.label.name, e.label.index);
-                const bool chosen = e.label.index == n - 1;
-                EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
-                if (chosen) {
-                    EXPECT_EQ(label.caption(), "* (" + std::string(tc.current) + ")") << what;
-                }
-            }
-        }
-    }
-}
-
-// Every one of these lessons keeps the second-digit state after a number: when a short code runs
-// out, the next digit alone chooses.
-TEST(LessonNumberEntryG3e, AfterTheCodeRunsOutOneDigitChooses) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t shortExercise;  // its code cut to one letter
-        const char* key;
-        const char* current;
-    };
-    const Case cases[] = {
-        {&lessons::form47, 1, "3", "03"}, {&lessons::form48, 0, "2", "02"}, {&lessons::form49, 6, "9", "09"},
-        {&lessons::form50, 7, "1", "01"}, {&lessons::form51, 2, "4", "04"}, {&lessons::form52, 1, "6", "06"},
-    };
-    for (auto& tc : cases) {
-        auto records = LessonWorld::recordsOf({tc.lesson});
-        records[tc.shortExercise].replace(8, 12, "000000000000");
-        LessonWorld w;
-        w.writeRecords(records);
-        auto& l = w.open(tc.lesson->form, "Form61");
-        const std::string number = "0" + std::to_string(tc.shortExercise + 1);
-        w.f3();
-        w.type(number);
-        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
-        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
-        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
-        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest of the code is left to dragging";
-        w.type(tc.key);
-        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
-        EXPECT_EQ(w.lastMessage(), "") << tc.lesson->form;
-    }
-}
-
 // ---- each lesson's own ways ----
-
 
 // Which boxes of the next exercise must still be empty for it to follow a finished one.
 TEST_F(OneLesson, NextExerciseFollowsOnlyWhileItsTestedBoxesAreEmpty) {

@@ -1,6 +1,6 @@
-// The last lessons of the third group (Form53 to Form57): their number entry and each lesson's own
-// ways (what every lesson is played through is in lessons_played_test.cpp). 下左角 runs over two
-// windows, Form53 and Form54.
+// The last lessons of the third group (Form53 to Form57): each lesson's own ways (what every lesson
+// is played through is in lessons_played_test.cpp, their number entry in number_entry_test.cpp).
+// 下左角 runs over two windows, Form53 and Form54.
 #include <gtest/gtest.h>
 
 #include "keydrill/lessons/lessons.h"
@@ -18,131 +18,7 @@ namespace {
 
 constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
-// The records of a lesson, and of both windows of 下左角, so that the first can hand over.
-std::vector<std::string> recordsFor(const LessonData* l) {
-    if (l == &lessons::form53 || l == &lessons::form54) return LessonWorld::recordsOf({&lessons::form53, &lessons::form54});
-    return LessonWorld::recordsOf({l});
-}
-
-
-// ---- number entry, lesson by lesson ----
-
-struct EntryCase {
-    const LessonData* lesson;
-    const char* keys;     // after F3
-    const char* current;  // currentExercise after the keys
-    int state;            // numberEntryState after the keys
-    const char* message;  // the last message, "" for none
-};
-
-const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
-const char* const first01 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";
-const char* const first01Spaced = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 或 『 1 』！";
-
-const EntryCase entryCases[] = {
-    // 下左角, part one: first digit 0 only, second 0 to 6; a number leaves the state at -1.
-    {&lessons::form53, "04", "04", -1, ""},
-    {&lessons::form53, "005", "05", -1, ""},
-    {&lessons::form53, "07", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
-    {&lessons::form53, "0x", "00", 0, "輸入錯誤，請重新輸入 01 至 06 ！"},
-    {&lessons::form53, "0x06", "06", -1, "輸入錯誤，請重新輸入 01 至 06 ！"},
-    {&lessons::form53, "1", "00", 0, firstOnly0},
-    {&lessons::form53, " ", "00", 0, firstOnly0},
-    // Part two: 07 to 12; "00" is refused as any number below 07.
-    {&lessons::form54, "07", "07", -1, ""},
-    {&lessons::form54, "12", "12", -1, ""},
-    {&lessons::form54, "00", "00", 0, "輸入錯誤，請重新輸入 07 至 12 ！"},
-    {&lessons::form54, "06", "00", 0, "輸入錯誤，請重新輸入 07 至 12 ！"},
-    {&lessons::form54, "13", "00", 0, "輸入錯誤，請重新輸入 07 至 12 ！"},
-    {&lessons::form54, "1a", "00", 0, "輸入錯誤，請重新輸入 07 至 12 ！"},
-    {&lessons::form54, "2", "00", 0, first01Spaced},
-    // 上右角: 01 to 10; "00" waits for another second digit.
-    {&lessons::form55, "10", "10", -1, ""},
-    {&lessons::form55, "007", "07", -1, ""},
-    {&lessons::form55, "11", "00", 0, "輸入錯誤，請重新輸入 01 至 10 ！"},
-    {&lessons::form55, "1x", "00", 0, "輸入錯誤，請重新輸入 01 至 10 ！"},
-    {&lessons::form55, "2", "00", 0, first01},
-    // 下右角: 01 to 04.
-    {&lessons::form56, "03", "03", -1, ""},
-    {&lessons::form56, "004", "04", -1, ""},
-    {&lessons::form56, "05", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form56, "0a", "00", 0, "輸入錯誤，請重新輸入 01 至 04 ！"},
-    {&lessons::form56, "5", "00", 0, firstOnly0},
-    // 田: 01 to 12.
-    {&lessons::form57, "12", "12", -1, ""},
-    {&lessons::form57, "004", "04", -1, ""},
-    {&lessons::form57, "13", "00", 0, "輸入錯誤，請重新輸入 01 至 12 ！"},
-    {&lessons::form57, "1x05", "05", -1, "輸入錯誤，請重新輸入 01 至 12 ！"},
-    {&lessons::form57, "2", "00", 0, first01},
-};
-
-TEST(LessonNumberEntryG3f, EachLessonsDigitsMessagesAndState) {
-    for (auto& tc : entryCases) {
-        LessonWorld w;
-        w.writeRecords(recordsFor(tc.lesson));
-        auto& l = w.open(tc.lesson->form, "Form61");
-        w.f3();
-        w.type(tc.keys);
-        const std::string what = std::string(tc.lesson->form) + " " + tc.keys;
-        EXPECT_EQ(w.module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w.module.numberEntryState, tc.state) << what;
-        EXPECT_EQ(w.lastMessage(), tc.message) << what;
-        if (*tc.message) {
-            EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
-            EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        }
-        const int n = std::stoi(tc.current);
-        for (auto& e : tc.lesson->exercises) {
-            Control& label = l.get(e.label.name, e.label.index);
-            const bool chosen = n != 0 && e.label.index == n - tc.lesson->firstExercise;
-            EXPECT_EQ(label.foreColor(), chosen ? magenta : teal) << what;
-            if (chosen) {
-                EXPECT_EQ(label.caption(), "* (" + std::string(tc.current) + ")") << what;
-            }
-        }
-    }
-}
-
-// With a code shorter than its exercise, typing falls into number entry with the state still -1:
-// one digit chooses the next exercise after the kept first digit.
-TEST(LessonNumberEntryG3f, AfterTheCodeRunsOutOneDigitChooses) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t shortExercise;  // its code cut to one letter
-        const char* digit;
-        const char* current;
-    };
-    const Case cases[] = {
-        {&lessons::form53, 3, "6", "06"},
-        {&lessons::form54, 3, "1", "11"},
-        {&lessons::form55, 6, "9", "09"},
-        {&lessons::form56, 0, "4", "04"},
-        {&lessons::form57, 11, "0", "10"},
-    };
-    for (auto& tc : cases) {
-        auto records = recordsFor(tc.lesson);
-        const std::size_t at = tc.lesson == &lessons::form54 ? 6 + tc.shortExercise : tc.shortExercise;
-        records[at].replace(8, 12, "000000000000");
-        LessonWorld w;
-        w.writeRecords(records);
-        auto& l = w.open(tc.lesson->form, "Form61");
-        const std::string number = twoDigits(tc.lesson->firstExercise + static_cast<int>(tc.shortExercise));
-        w.f3();
-        w.type(number);
-        w.type(exerciseKeys(*tc.lesson, tc.shortExercise).substr(0, 1));
-        ASSERT_EQ(w.module.currentExercise, "00") << tc.lesson->form;
-        const Exercise& e = tc.lesson->exercises[tc.shortExercise];
-        EXPECT_FALSE(l.get(e.boxes[0]).enabled());
-        EXPECT_TRUE(l.get(e.boxes[1]).enabled()) << "the rest is left for dragging";
-        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "* (" + number + ")") << "the labels stay";
-        w.type(tc.digit);
-        EXPECT_EQ(w.module.currentExercise, tc.current) << tc.lesson->form;
-        EXPECT_TRUE(w.h.boxes.asked.empty()) << tc.lesson->form << " " << w.lastMessage();
-    }
-}
-
 // ---- each lesson's own ways ----
-
 
 TEST_F(OneLesson, XiaZuoJiaoRunsFromItsFirstWindowIntoItsSecondAndBack) {
     openLesson(lessons::form53);
