@@ -178,44 +178,4 @@ TEST_F(OneLesson, YouShenLastExerciseKeepsItsPosition) {
     EXPECT_EQ(lesson->find("Label2", 0), nullptr);
 }
 
-// Lessons without coordinates for some controls: the layout helper puts those where nothing else
-// is, inside the window.
-TEST(LessonLayouts, PlacedControlsStayInTheWindowAndClearOfTheOthers) {
-    auto unset = [](const Rect& r) { return r.width == 0 && r.height == 0; };
-    for (const LessonData* l : {&lessons::form6, &lessons::form7, &lessons::form9}) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({l}));
-        auto& f = w.open(l->form, l->chooser);
-        std::vector<Control*> all, placed;
-        auto add = [&](Control& c, bool byHelper) {
-            all.push_back(&c);
-            if (byHelper) placed.push_back(&c);
-        };
-        for (auto& e : l->exercises) {
-            add(f.get(e.exampleImage), unset(e.exampleRect));
-            add(f.get(e.label.name, e.label.index), unset(e.labelRect));
-        }
-        for (auto& b : l->boxes) add(f.get(b.name), unset(b.rect));
-        for (auto& t : l->tiles) add(f.get(t.name), unset(t.rect));
-        for (auto& p : l->pictures) add(f.get(p.name), unset(p.rect));
-        for (auto& n : l->nameLabels) add(f.get(n.control.name, n.control.index), unset(n.rect));
-        add(f.get(l->title.control.name), unset(l->title.rect));
-        EXPECT_FALSE(placed.empty()) << l->form;
-        for (Control* p : placed) {
-            Rect a = p->rect();
-            EXPECT_GT(a.width, 0) << l->form << " " << p->name();
-            EXPECT_GE(a.left, 0) << l->form << " " << p->name();
-            EXPECT_LE(a.left + a.width, l->clientWidth) << l->form << " " << p->name();
-            EXPECT_LE(a.top + a.height, l->clientHeight) << l->form << " " << p->name();
-            for (Control* o : all) {
-                if (o == p) continue;
-                Rect b = o->rect();
-                bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-                               b.top < a.top + a.height;
-                EXPECT_FALSE(overlap) << l->form << ": " << p->name() << p->index() << " and " << o->name() << o->index();
-            }
-        }
-    }
-}
-
 }  // namespace

@@ -1,6 +1,7 @@
 // Every lesson window as the learner meets it on the stand-in disc: its pictures at their own
-// size, no two visible controls over each other unless the lesson's tables place them so, and
-// every drop box large enough for each letter picture a drop may bring it.
+// size, no two visible controls over each other and none placed outside the window unless the
+// lesson's tables place them so, and every drop box large enough for each letter picture a drop
+// may bring it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -129,15 +130,39 @@ TEST_P(EveryLesson, NoTwoVisibleControlsOverlapUnlessTheTablesPlaceThemSo) {
             if (behind) {
                 const Control& other = behind == &a ? b : a;
                 if (other.kind() == ControlKind::Label && other.backOpaque() && behind->kind() == ControlKind::Shape &&
-                    (heading(other) || contains(behind->formRect(), other.formRect())))
+                    (heading(other) || contains(behind->formRect(), other.formRect()))) {
                     EXPECT_EQ(other.backColor(), static_cast<const lx::forms::Shape&>(*behind).fillColor())
                         << describe(other) << " shows a patch on " << describe(*behind);
+                }
                 continue;
             }
             if (frames(a, b) || frames(b, a)) continue;
             if (layout.given(a.name(), a.index()) && layout.given(b.name(), b.index())) continue;
             ADD_FAILURE() << describe(a) << " and " << describe(b) << " overlap";
         }
+}
+
+// Every visible control the layout helper places lies inside the window's client area and has a
+// size (a line may run along one edge); where the tables give the rectangle, it stands as given.
+TEST_P(EveryLesson, EveryPlacedControlStaysInsideTheWindow) {
+    const lx::keydrill::LessonLayout layout(lesson());
+    const Rect window{0, 0, lesson().clientWidth, lesson().clientHeight};
+    int placed = 0;
+    for (const auto& c : form_->controls()) {
+        if (!c->visible() || layout.given(c->name(), c->index())) continue;
+        ++placed;
+        const Rect r = c->formRect();
+        if (c->kind() == ControlKind::Line) {
+            EXPECT_GT(r.width + r.height, 0) << describe(*c);
+        } else {
+            EXPECT_GT(r.width, 0) << describe(*c);
+            EXPECT_GT(r.height, 0) << describe(*c);
+        }
+        EXPECT_TRUE(contains(window, r)) << describe(*c) << " leaves the " << window.width << "x" << window.height << " window";
+    }
+    if (lesson().exercises.front().exampleRect == Rect{}) {
+        EXPECT_GT(placed, 0) << "a lesson without coordinates has its controls placed by the helper";
+    }
 }
 
 TEST_P(EveryLesson, PicturesShowAtTheirOwnSizeUnlessStretched) {

@@ -2,7 +2,6 @@
 // played through is in lessons_played_test.cpp, their number entry in number_entry_test.cpp).
 #include <gtest/gtest.h>
 
-#include "keydrill/lesson_layout.h"
 #include "keydrill/lessons/lessons.h"
 #include "lesson_play.h"
 #include "platform/big5.h"
@@ -136,35 +135,6 @@ TEST_F(OneLesson, XiaKaiExamplesStandFourAboveTwo) {
     for (const char* e : {"Image3", "Image4", "Image5"}) EXPECT_EQ(c(e).rect().top, top) << e;
     EXPECT_GT(c("Image6").rect().top, c("Picture3").rect().top);
     EXPECT_EQ(c("Image6").rect().top, c("Image7").rect().top);
-    std::vector<Control*> all;
-    for (auto& e : d->exercises) {
-        all.push_back(&c(e.exampleImage));
-        all.push_back(&c(e.label.name, e.label.index));
-    }
-    for (auto& b : d->boxes) all.push_back(&c(b.name));
-    for (auto& t : d->tiles) all.push_back(&c(t.name));
-    all.push_back(&c("Image1"));
-    all.push_back(&c("Label2"));
-    all.push_back(&c("Label4"));
-    all.push_back(&c("Label1"));
-    all.push_back(&c("Command1"));
-    const keydrill::LessonLayout layout(*d);
-    for (Control* p : all) {
-        Rect a = p->rect();
-        EXPECT_GT(a.width, 0) << p->name();
-        EXPECT_GE(a.left, 0) << p->name();
-        EXPECT_LE(a.left + a.width, d->clientWidth) << p->name();
-        EXPECT_LE(a.top + a.height, d->clientHeight) << p->name();
-        for (Control* o : all) {
-            if (o == p) continue;
-            // The boxes stand closer than their side, as the lesson's step says.
-            if (layout.given(p->name()) && layout.given(o->name())) continue;
-            Rect b = o->rect();
-            bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-                           b.top < a.top + a.height;
-            EXPECT_FALSE(overlap) << p->name() << p->index() << " and " << o->name() << o->index();
-        }
-    }
 }
 
 TEST_F(OneLesson, ZuoKaiHintColumnReadsTiShiUntilTheFirstHint) {

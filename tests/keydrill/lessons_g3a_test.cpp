@@ -273,42 +273,4 @@ TEST_F(OneLesson, KouTypesFiveLettersForQiAndKeepsItsDesignedPlaces) {
     EXPECT_EQ(c("Label3", 9).rect().top, 2880);
 }
 
-// Lessons without coordinates: the layout helper puts their controls inside the window and clear of
-// one another.
-TEST(LessonLayoutsG3a, PlacedControlsStayInTheWindowAndClearOfTheOthers) {
-    for (const LessonData* l : {&lessons::form29, &lessons::form30, &lessons::form31}) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({l}));
-        auto& f = w.open(l->form, "Form61");
-        std::vector<Control*> all;
-        for (auto& e : l->exercises) {
-            all.push_back(&f.get(e.exampleImage));
-            all.push_back(&f.get(e.label.name, e.label.index));
-        }
-        for (auto& b : l->boxes) all.push_back(&f.get(b.name));
-        for (auto& t : l->tiles) all.push_back(&f.get(t.name));
-        for (auto& p : l->pictures) all.push_back(&f.get(p.name));
-        for (auto& n : l->nameLabels) all.push_back(&f.get(n.control.name, n.control.index));
-        all.push_back(&f.get(l->title.control.name));
-        Control* hintButton = &f.get("Command1");
-        Control* hintColumn = &f.get("Label1");
-        all.push_back(hintButton);
-        all.push_back(hintColumn);
-        for (Control* p : all) {
-            Rect a = p->rect();
-            EXPECT_GT(a.width, 0) << l->form << " " << p->name();
-            EXPECT_GE(a.left, 0) << l->form << " " << p->name();
-            EXPECT_LE(a.left + a.width, l->clientWidth) << l->form << " " << p->name();
-            EXPECT_LE(a.top + a.height, l->clientHeight) << l->form << " " << p->name();
-            for (Control* o : all) {
-                if (o <= p || (p == hintButton && o == hintColumn) || (p == hintColumn && o == hintButton)) continue;
-                Rect b = o->rect();
-                bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-                               b.top < a.top + a.height;
-                EXPECT_FALSE(overlap) << l->form << ": " << p->name() << p->index() << " and " << o->name() << o->index();
-            }
-        }
-    }
-}
-
 }  // namespace
