@@ -68,17 +68,6 @@ TEST_F(OneLesson, ChengRainBoxTakesItsOwnLetterTileAlone) {
     EXPECT_FALSE(c("Picture15").enabled());
 }
 
-TEST_F(OneLesson, XingLastExerciseTypedGoesBackToItsFirstPosition) {
-    openLesson(lessons::form4);
-    w->f3();
-    w->type("04");
-    w->type(keys(3));
-    EXPECT_EQ(w->module.currentExercise, "04");
-    EXPECT_EQ(w->module.codePosition, 1);
-    EXPECT_TRUE(lesson->isLoaded());
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5h2壞2.bmp");
-}
-
 TEST_F(OneLesson, ChuTilesFitOnlyTheirOwnLettersBoxes) {
     openLesson(lessons::form5);
     EXPECT_EQ(c("Label3").caption(), "撇");
@@ -167,13 +156,8 @@ TEST_F(OneLesson, ShangXiaShenLetterBoxesTakeTheirOwnLetterOnly) {
     w->releaseRight(*lesson);
 }
 
-TEST_F(OneLesson, YouShenLastExerciseKeepsItsPosition) {
+TEST_F(OneLesson, YouShenNamesItsLetterInTheSecondNameLabel) {
     openLesson(lessons::form10);
-    w->f3();
-    w->type("04");
-    w->type(keys(3));
-    EXPECT_EQ(w->module.currentExercise, "04");
-    EXPECT_EQ(w->module.codePosition, 3);
     EXPECT_EQ(c("Label2", 1).caption(), "右伸");
     EXPECT_EQ(lesson->find("Label2", 0), nullptr);
 }

@@ -165,21 +165,6 @@ TEST_F(OneLesson, ShangKaiGroupMenuAnswersAltSAndItsHintReadsTiShiAtLoad) {
     EXPECT_TRUE(w->h.app.form("Form58").isVisible());
 }
 
-TEST_F(OneLesson, ShangKaiLastExerciseGoesBackToItsFirstPosition) {
-    openLesson(lessons::form19);
-    choose("10");
-    w->type(keys(9));
-    EXPECT_EQ(w->module.currentExercise, "10");
-    EXPECT_EQ(w->module.codePosition, 1);
-    EXPECT_EQ(c("Label3", 9).caption(), "(10)");
-    EXPECT_EQ(c("Label3", 9).foreColor(), teal);
-    EXPECT_TRUE(lesson->isLoaded());
-    // Its code again refills its boxes and completes it again.
-    w->type(keys(9));
-    EXPECT_EQ(w->module.codePosition, 1);
-    EXPECT_TRUE(w->h.boxes.asked.empty()) << w->lastMessage();
-}
-
 // 上開's examples stand in two rows, each row in the order of its characters.
 TEST(LessonLayoutsG2b, ShangKaiExamplesInTwoRowsInTheirOrder) {
     LessonWorld w;

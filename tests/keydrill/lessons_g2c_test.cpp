@@ -46,26 +46,6 @@ TEST(LessonTypingG2c, WrongLettersSpaceAndOtherKeys) {
     }
 }
 
-// The last exercise typed leaves it current at its first position; the lesson stays while boxes
-// are open.
-TEST(LessonTypingG2c, LastExerciseTypedGoesBackToItsFirstPosition) {
-    for (const LessonData* d : {&lessons::form20, &lessons::form21, &lessons::form22, &lessons::form23}) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({d}));
-        auto& l = w.open(d->form, "Form60");
-        const std::size_t last = d->exercises.size() - 1;
-        w.f3();
-        w.type(twoDigits(static_cast<int>(last) + 1));
-        w.type(exerciseKeys(*d, last));
-        EXPECT_EQ(w.module.currentExercise, twoDigits(static_cast<int>(last) + 1)) << d->form;
-        EXPECT_EQ(w.module.codePosition, 1) << d->form;
-        EXPECT_TRUE(l.isLoaded());
-        const Exercise& e = d->exercises[last];
-        EXPECT_EQ(l.get(e.label.name, e.label.index).caption(), "(" + twoDigits(static_cast<int>(last) + 1) + ")");
-        EXPECT_EQ(l.get(e.label.name, e.label.index).foreColor(), teal);
-    }
-}
-
 // A finished exercise whose next one has a dropped box stays current on its last position; a
 // right letter there fills its box again and finishes it again.
 TEST(LessonTypingG2c, NextExerciseBegunByDropStaysBehind) {

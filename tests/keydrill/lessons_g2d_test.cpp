@@ -20,7 +20,7 @@ constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
 // ---- each lesson's own ways ----
 
-TEST_F(OneLesson, XiaShanHintColumnIsLeftAsDesignedAndItsLastExerciseGoesBackToPositionOne) {
+TEST_F(OneLesson, XiaShanHintColumnIsLeftAsDesigned) {
     openLesson(lessons::form24);
     Control& hint = c("Label1");
     w->h.app.click(c("Command1"));
@@ -28,15 +28,6 @@ TEST_F(OneLesson, XiaShanHintColumnIsLeftAsDesignedAndItsLastExerciseGoesBackToP
     w->pressRight(*lesson, "Image12");
     EXPECT_EQ(hint.caption(), "左右兩邊小點及中線分離作心字。");
     w->releaseRight(*lesson);
-    // 心 typed while the others are open: no exercise follows, its first letter is asked again.
-    choose(4);
-    w->type(keys(3));
-    EXPECT_EQ(w->module.currentExercise, "04");
-    EXPECT_EQ(w->module.codePosition, 1);
-    EXPECT_EQ(c("Label3", 3).caption(), "(04)");
-    EXPECT_EQ(c("Label3", 3).foreColor(), teal);
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5m2心.bmp");
-    EXPECT_TRUE(lesson->isLoaded());
 }
 
 TEST_F(OneLesson, XiaShanOneBoxDropHidesTheBoxsOwnLetter) {
@@ -179,19 +170,6 @@ TEST_F(OneLesson, QiaoSiAnyLetterFillsALetterBoxButTheCompletionHidesTheExercise
     EXPECT_EQ(LessonWorld::pictureFile(c("Image4")), "p5e2系2.bmp");
     EXPECT_FALSE(c("Image12").visible());
     EXPECT_TRUE(c("Image5").visible());
-}
-
-TEST_F(OneLesson, QiaoSiLastExerciseTypedKeepsItCurrentAtItsFirstPosition) {
-    openLesson(lessons::form27);
-    choose(3);
-    w->type(keys(2));
-    EXPECT_EQ(w->module.currentExercise, "03");
-    EXPECT_EQ(w->module.codePosition, 1);
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image4")), "p5e2系2.bmp");
-    w->type(keys(2));  // typed again: each box refilled, the exercise completed again
-    EXPECT_EQ(sounds(), std::vector<std::string>(6, "type.wav"));
-    EXPECT_TRUE(w->h.boxes.asked.empty());
-    EXPECT_TRUE(lesson->isLoaded());
 }
 
 TEST_F(OneLesson, TingZaiPiecesOfOneShapeInTwoExamplesAreDifferentTiles) {

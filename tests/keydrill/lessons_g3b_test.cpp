@@ -23,31 +23,6 @@ const LessonData* const lessonsUnderTest[] = {&lessons::form33, &lessons::form34
 
 // ---- typing rules shared by these lessons ----
 
-TEST(LessonTypingG3b, WrongAndIgnoredKeys) {
-    for (const LessonData* lc : lessonsUnderTest) {
-        const LessonData& d = *lc;
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({&d}));
-        auto& l = w.open(d.form, "Form61");
-        const std::string what(d.form);
-        // Upper case, digits, punctuation and Space do nothing while typing (Space only sounds).
-        w.type("A5; ");
-        EXPECT_TRUE(w.h.boxes.asked.empty()) << what;
-        EXPECT_EQ(w.soundNames(), (std::vector<std::string>{"rmp.wav"})) << what;
-        // A wrong letter: the message, and the same letter is asked again.
-        const char right = exerciseKeys(d, 0)[0];
-        w.type(right == 'z' ? 'y' : 'z');
-        EXPECT_EQ(w.lastMessage(), "輸入錯誤，請再試！") << what;
-        EXPECT_EQ(w.h.boxes.asked.back().title, "錯誤") << what;
-        EXPECT_EQ(w.h.boxes.asked.back().icon, MsgIcon::Critical) << what;
-        EXPECT_TRUE(l.get(d.exercises[0].boxes[0]).enabled()) << what;
-        EXPECT_EQ(w.module.codePosition, 1) << what;
-        w.type(right);
-        EXPECT_FALSE(l.get(d.exercises[0].boxes[0]).enabled()) << what;
-        EXPECT_EQ(w.module.currentExercise, "02") << what;
-    }
-}
-
 // A lesson file without some of the lesson's rows: the learner is told once which exercises have
 // none; those exercises ignore every letter key but can still be filled by dragging.
 TEST(LessonTypingG3b, AnExerciseWithoutItsRowIgnoresLettersButTakesDrops) {
@@ -154,20 +129,6 @@ TEST_F(OneLesson, YiKouHintButtonWrapsAfter999) {
     w->h.app.click(c("Command1"));
     EXPECT_EQ(lesson->hintClickCount(), 0);
     EXPECT_EQ(c("Label1").caption(), "");
-}
-
-TEST_F(OneLesson, YiKouLastExerciseTypedGoesBackToItsFirstPosition) {
-    openLesson(lessons::form33);
-    choose("12");
-    w->type(keys(11));
-    EXPECT_EQ(w->module.currentExercise, "12");
-    EXPECT_EQ(w->module.codePosition, 1);
-    EXPECT_EQ(c("Label5", 11).caption(), "(12)");
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image13")), "p5w2烏2.bmp");
-    // Typed again, it refills its boxes in turn.
-    w->type(keys(11).substr(0, 2));
-    EXPECT_EQ(w->module.codePosition, 3);
-    EXPECT_EQ(sounds(), std::vector<std::string>(6, "type.wav"));
 }
 
 TEST_F(OneLesson, KouYiSharedLetterBoxesAndLoneSecondLine) {

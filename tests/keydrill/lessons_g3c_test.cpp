@@ -20,7 +20,7 @@ constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
 // ---- each lesson's own ways ----
 
-TEST_F(OneLesson, NuNextExerciseWaitsForChusFirstBoxAndItsLastKeepsThePosition) {
+TEST_F(OneLesson, NuNextExerciseWaitsForChusFirstBox) {
     openLesson(lessons::form38);
     // 處's first box filled by a drop: 女 done by typing makes no exercise current.
     w->drop(*lesson, "Image8", "Picture4");
@@ -31,18 +31,6 @@ TEST_F(OneLesson, NuNextExerciseWaitsForChusFirstBoxAndItsLastKeepsThePosition) 
     EXPECT_EQ(w->module.currentExercise, "01");
     EXPECT_EQ(w->module.codePosition, 1);
     EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5f2女.bmp") << "女 has no completed picture";
-    // 處 typed in full: done, and typing stays at its last position.
-    choose(3);
-    w->type(keys(2));
-    EXPECT_EQ(w->module.currentExercise, "03");
-    EXPECT_EQ(w->module.codePosition, 4);
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5f2處2.bmp");
-    // Its last letter again refills the last box from the hidden piece.
-    const std::size_t played = sounds().size();
-    w->type(keys(2)[3]);
-    EXPECT_EQ(sounds().size(), played + 1);
-    EXPECT_EQ(c("Picture7").picture(), c("Image11").picture());
-    EXPECT_TRUE(lesson->isLoaded());
     EXPECT_EQ(c("Picture1").backColor(), 0xFFFDFFu);
 }
 
@@ -71,18 +59,8 @@ TEST_F(OneLesson, NuPiecesFitOnlyTheirOwnExamplesBoxes) {
     EXPECT_EQ(c("Label3", 0).caption(), "* (01)");
 }
 
-TEST_F(OneLesson, ShangLastExerciseGoesBackToItsFirstPositionAndStays) {
+TEST_F(OneLesson, ShangZhiStaysCurrentWhileBusFirstBoxIsFilled) {
     openLesson(lessons::form39);
-    choose(6);
-    w->type(keys(5));
-    EXPECT_EQ(w->module.currentExercise, "06");
-    EXPECT_EQ(w->module.codePosition, 1);
-    EXPECT_EQ(c("Label3", 5).caption(), "(06)");
-    EXPECT_EQ(c("Label3", 5).foreColor(), teal);
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image7")), "p5o2虎2.bmp");
-    w->type(keys(5)[0]);
-    EXPECT_EQ(sounds().back(), "type.wav");
-    EXPECT_EQ(w->module.codePosition, 2) << "the code can be typed again";
     // 止 done while 步's first box is filled: 止 stays current at its first position.
     w->drop(*lesson, "Image8", "Picture3");
     choose(2);

@@ -170,17 +170,10 @@ TEST_F(OneLesson, XiaTuHintOfTheWuTile) {
     EXPECT_EQ(c("Label1").caption(), "");
 }
 
-TEST_F(OneLesson, ZhengBanLastExerciseTypedGoesBackToItsFirstPosition) {
+TEST_F(OneLesson, ZhengBanTeTypesItsLetterBeforeItsPieces) {
     openLesson(lessons::form45);
-    w->f3();
-    w->type("08");
-    w->type(keys(7));
-    EXPECT_EQ(w->module.currentExercise, "08");
-    EXPECT_EQ(w->module.codePosition, 1);
-    EXPECT_TRUE(lesson->isLoaded());
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image9")), "p5p3特2.bmp");
     for (auto [box, tile] : {std::pair{"Picture10", "Image19"}, {"Picture11", "Image20"}, {"Picture12", "Image21"}})
-        EXPECT_EQ(c(box).picture(), c(tile).picture()) << box;
+        EXPECT_EQ(findBox(*d, box)->source, tile) << box;
     // The letter of 特's row sits before the two pieces in the code.
     EXPECT_EQ(keys(7), "pqa");
 }

@@ -225,6 +225,35 @@ TEST_P(PlayedLesson, TypedBackwardsByNumberEndsWhereItsTypingLeads) {
     expectEndedAt(typingEnd());
 }
 
+// The last exercise typed while the others are open: the lesson stays with no exercise marked,
+// and typing goes back to the code's first letter, or stays at its last where the lesson keeps
+// the position. The code typed on refills the boxes it reaches and completes the exercise again.
+TEST_P(PlayedLesson, LastExerciseTypedWhileTheOthersAreOpen) {
+    const std::size_t last = d().exercises.size() - 1;
+    const std::string k = keys(last);
+    const int length = static_cast<int>(k.size());
+    choose(last);
+    w.type(k);
+    ASSERT_TRUE(lesson->isLoaded());
+    expectFinished(last, false);
+    EXPECT_EQ(w.module.currentExercise, twoDigits(number(last)));
+    EXPECT_EQ(label(last).caption(), plain(number(last)));
+    EXPECT_EQ(label(last).foreColor(), teal);
+    EXPECT_EQ(w.module.codePosition, d().resetsPositionAfterLast ? 1 : length);
+    w.h.sound.played.clear();
+    // Typed again from where typing stands: the whole code, or its last letter.
+    const std::string again = d().resetsPositionAfterLast ? k : k.substr(k.size() - 1);
+    w.type(again);
+    long sounding = 0;
+    for (std::size_t p = k.size() - again.size(); p < k.size(); ++p) sounding += findBox(d(), ex(last).boxes[p])->sounds;
+    EXPECT_EQ(w.soundNames(), std::vector<std::string>(static_cast<std::size_t>(sounding), "type.wav"));
+    for (auto box : ex(last).boxes) EXPECT_EQ(c(box).picture(), c(sourceOf(box)).picture()) << box;
+    EXPECT_EQ(w.module.currentExercise, twoDigits(number(last)));
+    EXPECT_EQ(w.module.codePosition, d().resetsPositionAfterLast ? 1 : length);
+    EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    EXPECT_TRUE(lesson->isLoaded());
+}
+
 TEST_P(PlayedLesson, MenusAndTheFrameLeaveAndTheLessonStartsAfresh) {
     w.type(keys(startIndex()));
     if (d().exercises.size() > 1) dropSource(ex(d().exercises.size() - 1).boxes[0]);
@@ -324,14 +353,14 @@ TEST_P(PlayedLesson, FeedbackAndRefusedDropsFollowEachBoxsList) {
     EXPECT_EQ(w.soundNames(), sounds);
 }
 
-// In typing mode Space only sounds and other keys than a to z are ignored; a wrong letter is
-// answered and the same letter is asked again.
+// In typing mode Space only sounds and other keys than a to z (capitals, digits, punctuation) are
+// ignored; a wrong letter is answered and the same letter is asked again.
 TEST_P(PlayedLesson, SpaceOtherKeysAndWrongLetters) {
     const std::size_t i = startIndex();
     const char expected = keys(i)[0];
     w.type(' ');
     w.type(static_cast<char>(std::toupper(static_cast<unsigned char>(expected))));
-    w.type("5[");
+    w.type("5;[");
     EXPECT_EQ(w.soundNames(), (std::vector<std::string>{"rmp.wav"}));
     EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
     EXPECT_TRUE(c(ex(i).boxes[0]).enabled());
