@@ -46,28 +46,6 @@ TEST(LessonTypingG2c, WrongLettersSpaceAndOtherKeys) {
     }
 }
 
-// A finished exercise whose next one has a dropped box stays current on its last position; a
-// right letter there fills its box again and finishes it again.
-TEST(LessonTypingG2c, NextExerciseBegunByDropStaysBehind) {
-    for (const LessonData* d : {&lessons::form20, &lessons::form21, &lessons::form22, &lessons::form23}) {
-        LessonWorld w;
-        w.writeRecords(LessonWorld::recordsOf({d}));
-        auto& l = w.open(d->form, "Form60");
-        const Exercise& next = d->exercises[1];
-        const std::string box(next.boxes[next.boxes.size() - 1]);
-        w.drop(l, findBox(*d, box)->source, box);
-        const std::string k = exerciseKeys(*d, 0);
-        w.type(k);
-        EXPECT_EQ(w.module.currentExercise, "01") << d->form;
-        EXPECT_EQ(w.module.codePosition, static_cast<int>(k.size())) << d->form;
-        EXPECT_EQ(l.get(d->exercises[0].label.name, 0).caption(), "(01)");
-        w.type(k.back());
-        EXPECT_EQ(w.soundNames().back(), "type.wav");
-        EXPECT_EQ(w.module.currentExercise, "01");
-        EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
-    }
-}
-
 // ---- each lesson's own ways ----
 
 TEST_F(OneLesson, XiaKaiPieceOfCiFeedsTwoBoxes) {

@@ -48,16 +48,6 @@ TEST_F(OneLesson, XiaShanOneBoxDropHidesTheBoxsOwnLetter) {
     EXPECT_TRUE(c("Image12").visible());
 }
 
-TEST_F(OneLesson, XiaShanFirstExerciseTypedAfterADropStaysCurrent) {
-    openLesson(lessons::form24);
-    w->drop(*lesson, "Image7", "Picture2");
-    w->type(keys(0));
-    EXPECT_EQ(c("Label3", 0).caption(), "(01)");
-    EXPECT_EQ(c("Label3", 1).caption(), "(02)");
-    EXPECT_EQ(w->module.currentExercise, "01");
-    EXPECT_EQ(w->module.codePosition, 1);
-}
-
 TEST_F(OneLesson, ZuoShanFilledByDropsEndsAtTheLastBox) {
     openLesson(lessons::form25);
     for (auto& b : d->boxes) {
@@ -131,18 +121,8 @@ TEST_F(OneLesson, YouShanChoiceMenuAnswersAltCAndItsPiecesFitTheirOwnBoxesOnly) 
     EXPECT_TRUE(w->h.app.form("Form60").isVisible());
 }
 
-TEST_F(OneLesson, YouShanFirstExerciseTypedAfterADropStaysAtItsLastPosition) {
+TEST_F(OneLesson, YouShanLetterNameStandsAtItsPlace) {
     openLesson(lessons::form26);
-    w->drop(*lesson, "Image8", "Picture3");
-    w->type(keys(0));
-    EXPECT_EQ(c("Label3", 0).caption(), "(01)");
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5l2非2.bmp");
-    EXPECT_EQ(w->module.currentExercise, "01");
-    EXPECT_EQ(w->module.codePosition, 2);
-    // The next right key is 非's second letter again, and it fills its box again.
-    w->type(keys(0)[1]);
-    EXPECT_EQ(sounds().back(), "type.wav");
-    EXPECT_TRUE(w->h.boxes.asked.empty());
     EXPECT_EQ(c("Label2").rect(), (Rect{5280, 600, 480, 240}));
 }
 
@@ -195,20 +175,8 @@ TEST_F(OneLesson, TingZaiPiecesOfOneShapeInTwoExamplesAreDifferentTiles) {
     EXPECT_EQ(c("Label2").font().size, 14.25);
 }
 
-TEST_F(OneLesson, TingZaiTypingAfterADropOnTheNextExercise) {
+TEST_F(OneLesson, TingZaiLastOpenBoxTypedAtAnEarlierPositionEndsAtTheLastLetter) {
     openLesson(lessons::form28);
-    w->drop(*lesson, "Image10", "Picture2");
-    w->type(keys(0));
-    EXPECT_EQ(w->module.currentExercise, "01");
-    EXPECT_EQ(w->module.codePosition, 1);
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(c("Label3", k).foreColor(), teal) << k;
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5x4了.bmp");
-    // 陽 typed while other boxes are open stays current at its first letter.
-    choose(7);
-    w->type(keys(6));
-    EXPECT_EQ(w->module.currentExercise, "07");
-    EXPECT_EQ(w->module.codePosition, 1);
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image8")), "p5x4陽2.bmp");
     // The last open box typed at an earlier position of its exercise leaves the lesson open until
     // the exercise's last letter.
     for (auto& b : d->boxes)

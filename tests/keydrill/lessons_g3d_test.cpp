@@ -78,52 +78,6 @@ TEST_F(OneLesson, XiaTianLetterTilesServeEitherExercise) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5q2塑2.bmp");
 }
 
-// An exercise typed to its end makes the next one current only while all the boxes that exercise
-// names are empty; otherwise it stays current, its label plain.
-TEST_F(OneLesson, NextExerciseOnlyWhileItsBoxesAreEmpty) {
-    struct Case {
-        const LessonData* lesson;
-        std::size_t exercise;     // typed from its start
-        const char* filledFirst;  // box filled by a drop beforehand
-        int positionAfter;        // codePosition when the next one is not taken up
-    };
-    const Case cases[] = {
-        {&lessons::form42, 0, "Picture4", 2},
-        {&lessons::form43, 0, "Picture2", 1},
-        {&lessons::form43, 1, "Picture5", 1},
-        {&lessons::form44, 0, "Picture3", 1},  // 千 waits for 干's box as well
-        {&lessons::form44, 3, "Picture6", 1},
-        {&lessons::form45, 4, "Picture7", 1},
-        {&lessons::form46, 0, "Picture4", 3},
-        {&lessons::form46, 1, "Picture5", 1},
-    };
-    for (auto& tc : cases) {
-        openLesson(*tc.lesson);
-        const std::string what = std::string(d->form) + " " + tc.filledFirst;
-        w->drop(*lesson, std::string(findBox(*d, tc.filledFirst)->source), tc.filledFirst);
-        ASSERT_FALSE(c(tc.filledFirst).enabled()) << what;
-        const std::string number = twoDigits(static_cast<int>(tc.exercise) + 1);
-        w->f3();
-        w->type(number);
-        w->type(keys(tc.exercise));
-        const Exercise& e = d->exercises[tc.exercise];
-        EXPECT_EQ(w->module.currentExercise, number) << what;
-        EXPECT_EQ(w->module.codePosition, tc.positionAfter) << what;
-        for (auto& other : d->exercises) {
-            Control& label = c(other.label.name, other.label.index);
-            EXPECT_EQ(label.foreColor(), teal) << what << " " << other.character;
-            EXPECT_EQ(label.caption().substr(0, 1), "(") << what << " " << other.character;
-        }
-        // The last letter again fills the last box again and repeats the completion.
-        w->h.sound.played.clear();
-        w->type(keys(tc.exercise).back());
-        EXPECT_EQ(sounds(), (std::vector<std::string>{"type.wav"})) << what;
-        EXPECT_FALSE(c(e.boxes[e.boxes.size() - 1]).enabled()) << what;
-        EXPECT_EQ(w->module.currentExercise, number) << what;
-        EXPECT_TRUE(w->h.boxes.asked.empty()) << what << ": " << w->lastMessage();
-    }
-}
-
 TEST_F(OneLesson, ShangTuOneBoxDropHidesTheBoxsOwnTile) {
     openLesson(lessons::form43);
     w->drop(*lesson, "Image7", "Picture1");

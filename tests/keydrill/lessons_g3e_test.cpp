@@ -20,47 +20,6 @@ constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
 // ---- each lesson's own ways ----
 
-// Which boxes of the next exercise must still be empty for it to follow a finished one.
-TEST_F(OneLesson, NextExerciseFollowsOnlyWhileItsTestedBoxesAreEmpty) {
-    struct Drop {
-        const char* tile;
-        const char* box;
-    };
-    struct Case {
-        const LessonData* lesson;
-        std::vector<Drop> drops;
-        const char* number;    // the exercise finished by typing
-        std::size_t exercise;  // its index
-        const char* current;   // currentExercise afterwards
-        int position;          // codePosition afterwards
-    };
-    const Case cases[] = {
-        // 馬 follows 川 while its first box is empty, whatever the others hold.
-        {&lessons::form49, {{"Image15", "Picture3"}, {"Image16", "Picture4"}}, "01", 0, "02", 1},
-        {&lessons::form49, {{"Image14", "Picture2"}}, "01", 0, "01", 1},
-        {&lessons::form49, {{"Image18", "Picture6"}}, "02", 1, "02", 3},
-        // 侖 follows 冊 while its first box is empty.
-        {&lessons::form51, {{"Image9", "Picture4"}}, "02", 1, "03", 1},
-        {&lessons::form51, {{"Image8", "Picture3"}}, "02", 1, "02", 1},
-        {&lessons::form50, {{"Image18", "Picture8"}}, "06", 5, "06", 1},
-        {&lessons::form47, {{"Image10", "Picture7"}}, "02", 1, "02", 2},
-        {&lessons::form48, {{"Image9", "Picture4"}}, "02", 1, "02", 1},
-        {&lessons::form52, {{"Image19", "Picture12"}}, "03", 2, "03", 2},
-    };
-    for (auto& tc : cases) {
-        openLesson(*tc.lesson);
-        for (auto& dr : tc.drops) w->drop(*lesson, dr.tile, dr.box);
-        choose(tc.number);
-        w->type(keys(tc.exercise));
-        const std::string what = std::string(d->form) + " " + tc.number;
-        EXPECT_EQ(w->module.currentExercise, tc.current) << what;
-        EXPECT_EQ(w->module.codePosition, tc.position) << what;
-        const Exercise& e = d->exercises[tc.exercise];
-        EXPECT_EQ(c(e.label.name, e.label.index).caption(), "(" + std::string(tc.number) + ")") << what;
-        EXPECT_TRUE(lesson->isLoaded()) << what;
-    }
-}
-
 // A piece that shows in two boxes stays in place for the second one.
 TEST_F(OneLesson, SharedPieceStaysUntilItsSecondBoxIsTyped) {
     struct Case {

@@ -254,6 +254,55 @@ TEST_P(PlayedLesson, LastExerciseTypedWhileTheOthersAreOpen) {
     EXPECT_TRUE(lesson->isLoaded());
 }
 
+// An exercise typed through while a box the next one watches (its own, or those its tables name)
+// holds a drop: the next one is held back, no exercise is marked and typing stays at the typed
+// one's last letter. Drops on the next exercise's other boxes do not hold it back.
+TEST_P(PlayedLesson, NextExerciseHeldBackByADropOnABoxItWatches) {
+    auto reopen = [&] {
+        w.h.app.menuClick(*lesson, "chosechar");
+        lesson = &w.open(d().form, chooser());
+        w.h.sound.played.clear();
+        w.h.boxes.asked.clear();
+    };
+    for (std::size_t i = 0; i + 1 < d().exercises.size(); ++i) {
+        const Exercise& next = ex(i + 1);
+        const auto& watched = next.emptyForCurrent.empty() ? next.boxes : next.emptyForCurrent;
+        const std::string k = keys(i);
+        for (auto box : watched) {
+            if (ex(i).boxes.contains(box)) continue;
+            const std::string what = std::string(ex(i).character) + " after a drop on " + std::string(box);
+            reopen();
+            dropSource(box);
+            choose(i);
+            w.type(k);
+            expectFinished(i, false);
+            EXPECT_EQ(w.module.currentExercise, twoDigits(number(i))) << what;
+            EXPECT_EQ(w.module.codePosition, static_cast<int>(k.size())) << what;
+            for (std::size_t j = 0; j < d().exercises.size(); ++j) {
+                EXPECT_EQ(label(j).caption(), plain(number(j))) << what;
+                EXPECT_EQ(label(j).foreColor(), teal) << what;
+            }
+            // Its last letter again fills its last box again, and it stays current.
+            w.h.sound.played.clear();
+            w.type(k.back());
+            EXPECT_EQ(w.soundNames().empty(), !findBox(d(), ex(i).boxes[ex(i).boxes.size() - 1])->sounds) << what;
+            EXPECT_EQ(w.module.currentExercise, twoDigits(number(i))) << what;
+            EXPECT_TRUE(w.h.boxes.asked.empty()) << what << ": " << w.lastMessage();
+            EXPECT_TRUE(lesson->isLoaded()) << what;
+        }
+        std::vector<std::string_view> others;
+        for (auto box : next.boxes)
+            if (!watched.contains(box) && !ex(i).boxes.contains(box)) others.push_back(box);
+        if (others.empty()) continue;
+        reopen();
+        for (auto box : others) dropSource(box);
+        choose(i);
+        w.type(k);
+        EXPECT_EQ(w.module.currentExercise, twoDigits(number(i + 1))) << next.character << " follows";
+        EXPECT_EQ(label(i + 1).caption(), marked(number(i + 1))) << next.character;
+    }
+}
+
 TEST_P(PlayedLesson, MenusAndTheFrameLeaveAndTheLessonStartsAfresh) {
     w.type(keys(startIndex()));
     if (d().exercises.size() > 1) dropSource(ex(d().exercises.size() - 1).boxes[0]);
