@@ -126,19 +126,13 @@ TEST_F(OneLesson, YouShanLetterNameStandsAtItsPlace) {
     EXPECT_EQ(c("Label2").rect(), (Rect{5280, 600, 480, 240}));
 }
 
-TEST_F(OneLesson, QiaoSiAnyLetterFillsALetterBoxButTheCompletionHidesTheExercisesOwn) {
+TEST_F(OneLesson, QiaoSiOneLetterTileFillsThreeBoxesAndADropAfterATypedLetterCompletesXi) {
     openLesson(lessons::form27);
     w->drop(*lesson, "Image12", "Picture1");
-    EXPECT_TRUE(c("Image12").visible());
     w->drop(*lesson, "Image12", "Picture3");
     w->drop(*lesson, "Image12", "Picture8");
     for (auto b : {"Picture1", "Picture3", "Picture8"}) EXPECT_FALSE(c(b).enabled()) << b;
-    w->drop(*lesson, "Image6", "Picture2");
-    EXPECT_EQ(sounds().back(), "tada.wav");
-    EXPECT_FALSE(c("Image5").visible());
-    EXPECT_FALSE(c("Image6").visible());
     EXPECT_TRUE(c("Image12").visible());
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5e2紅2.bmp");
     // A box typed among dropped ones: the drop that fills the last empty box completes 系.
     openLesson(lessons::form27);
     choose(3);

@@ -46,13 +46,8 @@ TEST(LessonHintsG3a, EachLetterTileShowsItsOwnWording) {
     }
 }
 
-TEST_F(OneLesson, ZhengRiAnyLetterFillsALetterBoxButCompletionsHideTheExercisesOwn) {
+TEST_F(OneLesson, ZhengRiGouTakesItsBoxesInAnyOrder) {
     openLesson(lessons::form29);
-    w->drop(*lesson, "Image26", "Picture1");
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
-    EXPECT_FALSE(c("Image10").visible());
-    EXPECT_TRUE(c("Image26").visible());
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5b3日.bmp");
     // 溝 with the letter of 賽, its boxes in any order.
     w->drop(*lesson, "Image24", "Picture15");
     w->drop(*lesson, "Image26", "Picture14");

@@ -55,18 +55,12 @@ TEST_F(OneLesson, ShangBoxesAreWhite) {
     EXPECT_EQ(c("Picture1").backColor(), 0xFFFFFFu);
 }
 
-TEST_F(OneLesson, ShangAnyLetterTileFillsAnyLetterBoxAndHidesOnlyTheExercisesOwn) {
+TEST_F(OneLesson, ShangQiWithItsFirstBoxTypedEndsByTheDropOnItsLastBox) {
     openLesson(lessons::form39);
     expectRefused("Image12", "Picture4");
     expectRefused("Image14", "Picture5");
     expectRefused("Image19", "Picture13");
     expectRefused("Image8", "Picture12");
-    w->drop(*lesson, "Image18", "Picture1");
-    const auto played = sounds();
-    EXPECT_EQ(std::vector<std::string>(played.end() - 2, played.end()),
-              (std::vector<std::string>{"smc.wav", "tada.wav"}));
-    EXPECT_FALSE(c("Image8").visible());
-    EXPECT_TRUE(c("Image18").visible());
     // 起 with its first box typed: the drop that fills its last box ends it all the same.
     choose(4);
     w->type(keys(3)[0]);

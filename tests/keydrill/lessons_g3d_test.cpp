@@ -192,13 +192,10 @@ TEST_F(OneLesson, HengBanTwoLineHintOfTheYeTile) {
     EXPECT_EQ(line1.font().size, 10);
 }
 
-TEST_F(OneLesson, HengBanYeBoxTakesAnyLetterTileAndHidesItsOwn) {
+TEST_F(OneLesson, HengBanOneLetterTileFillsTheBoxesOfYeAndKu) {
     openLesson(lessons::form46);
     w->drop(*lesson, "Image9", "Picture4");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
-    EXPECT_FALSE(c("Image8").visible());
-    EXPECT_TRUE(c("Image9").visible());
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image3")), "p5a2也.bmp");
     w->drop(*lesson, "Image9", "Picture1");
     EXPECT_FALSE(c("Picture1").enabled()) << "苦's letter box takes it too";
     EXPECT_TRUE(c("Image5").visible()) << "苦 is not done yet";

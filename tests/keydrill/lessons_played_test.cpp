@@ -303,6 +303,39 @@ TEST_P(PlayedLesson, NextExerciseHeldBackByADropOnABoxItWatches) {
     }
 }
 
+// A box that takes another letter tile than its own: that tile fills it and stays where it is;
+// the drops that finish the exercise complete it and hide the tiles of the exercise's own, not the
+// other letter unless it is one of them.
+TEST_P(PlayedLesson, AnotherLetterFillsALetterBoxAndTheCompletionHidesTheExercisesOwn) {
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        for (auto boxName : ex(i).boxes) {
+            const Box& box = *findBox(d(), boxName);
+            std::string_view other;
+            for (auto t : box.accepts)
+                if (t != box.source && findTile(d(), t) && findTile(d(), t)->role == TileRole::Letter) {
+                    other = t;
+                    break;
+                }
+            if (other.empty()) continue;
+            const std::string what = std::string(ex(i).character) + ": " + std::string(other) + " on " + std::string(boxName);
+            w.h.app.menuClick(*lesson, "chosechar");
+            lesson = &w.open(d().form, chooser());
+            w.h.sound.played.clear();
+            w.drop(*lesson, other, boxName);
+            EXPECT_FALSE(c(boxName).enabled()) << what;
+            EXPECT_EQ(c(boxName).picture(), c(other).picture()) << what;
+            for (auto rest : ex(i).boxes)
+                if (rest != boxName) dropSource(rest);
+            ASSERT_TRUE(lesson->isLoaded()) << what;
+            expectFinished(i, true);
+            EXPECT_EQ(w.soundNames().back(), "tada.wav") << what;
+            for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << what << ": " << tile;
+            EXPECT_EQ(c(other).visible(), !ex(i).hiddenOnDrag.contains(other)) << what;
+            EXPECT_EQ(w.module.currentExercise, twoDigits(d().startExercise)) << what << ": drops leave the typing alone";
+        }
+    }
+}
+
 TEST_P(PlayedLesson, MenusAndTheFrameLeaveAndTheLessonStartsAfresh) {
     w.type(keys(startIndex()));
     if (d().exercises.size() > 1) dropSource(ex(d().exercises.size() - 1).boxes[0]);
