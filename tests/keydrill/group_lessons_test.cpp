@@ -92,19 +92,6 @@ TEST_F(OneLesson, ChuTilesFitOnlyTheirOwnLettersBoxes) {
     EXPECT_FALSE(c("Label6").visible());
 }
 
-TEST_F(OneLesson, ChuKeepsTheRecordsOfItsThreeLettersInFileOrder) {
-    d = &lessons::form5;
-    auto records = LessonWorld::recordsOf({d});
-    w = std::make_unique<LessonWorld>();
-    // Another group's record and another letter's between them are passed over.
-    w->writeRecords({records[0], "20501097000000000000", records[1], "10801097000000000000", records[2], records[3]});
-    lesson = &w->open("Form5");
-    EXPECT_EQ(w->module.exerciseCount, 4);
-    for (int row = 1; row <= 4; ++row) EXPECT_EQ(w->module.exerciseList[static_cast<std::size_t>(row)], records[row - 1]);
-    EXPECT_EQ(w->module.exerciseList[3].substr(1, 2), "06");
-    EXPECT_EQ(w->module.exerciseList[4].substr(1, 2), "07");
-}
-
 TEST_F(OneLesson, DongPieceFeedsTwoBoxesAndGoesAtTheSecond) {
     openLesson(lessons::form6);
     std::string k = keys(0);

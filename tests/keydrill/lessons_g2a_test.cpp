@@ -177,25 +177,6 @@ TEST_F(OneLesson, XiaChaBothLetterTilesFillBothLetterBoxes) {
     EXPECT_EQ(c("Label5", 0).caption(), "(01)");
 }
 
-// Records of two letters, kept in file order past those of other letters and groups.
-TEST_F(OneLesson, XiaChaKeepsTheRecordsOfItsTwoLetters) {
-    d = &lessons::form13;
-    auto records = LessonWorld::recordsOf({d});
-    ASSERT_EQ(records[0].substr(0, 5), "20801");
-    ASSERT_EQ(records[2].substr(0, 5), "20903");
-    w = std::make_unique<LessonWorld>();
-    w->writeRecords({"20701097000000000000", records[0], "30801097000000000000", records[1], "21001097000000000000",
-                     records[2]});
-    lesson = &w->open("Form13", "Form60");
-    EXPECT_EQ(w->module.exerciseCount, 3);
-    for (int row = 1; row <= 3; ++row) EXPECT_EQ(w->module.exerciseList[static_cast<std::size_t>(row)], records[row - 1]);
-    // The typing of the third row fills 虐's boxes.
-    w->f3();
-    w->type("03");
-    w->type(keys(2));
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image10")), "p5b2虐2.bmp");
-}
-
 TEST_F(OneLesson, YouChaOneLetterExercisesGoOnAtOnce) {
     openLesson(lessons::form14);
     EXPECT_EQ(c("Label1").caption(), "提示");

@@ -198,21 +198,6 @@ TEST_F(OneLesson, ThreeLettersEachBoxTakesItsOwnLettersTiles) {
     EXPECT_EQ(c("Label6", 0).caption(), "* (01)");
 }
 
-TEST_F(OneLesson, ThreeLettersKeepTheRecordsOfItsLettersInFileOrder) {
-    d = &lessons::form35;
-    auto records = LessonWorld::recordsOf({d});
-    EXPECT_EQ(records[0].substr(0, 5), "30701");
-    EXPECT_EQ(records[1].substr(0, 5), "30802");
-    EXPECT_EQ(records[2].substr(0, 5), "30803");
-    EXPECT_EQ(records[3].substr(0, 5), "30904");
-    w = std::make_unique<LessonWorld>();
-    // Another group's record and another letter's between them are passed over.
-    w->writeRecords({records[0], "20801097000000000000", records[1], "31001097000000000000", records[2], records[3]});
-    lesson = &w->open("Form35", "Form61");
-    EXPECT_EQ(w->module.exerciseCount, 4);
-    for (int row = 1; row <= 4; ++row) EXPECT_EQ(w->module.exerciseList[static_cast<std::size_t>(row)], records[row - 1]);
-}
-
 TEST_F(OneLesson, ZhengFengPieceBoxesRefuseTheLetterItself) {
     openLesson(lessons::form36);
     w->drop(*lesson, "Image20", "Picture10");

@@ -73,18 +73,10 @@ TEST_F(OneLesson, ShangQiWithItsFirstBoxTypedEndsByTheDropOnItsLastBox) {
     EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5o2起2.bmp");
 }
 
-TEST_F(OneLesson, XiaJinKeepsBothLettersRecordsInFileOrder) {
-    d = &lessons::form40;
-    auto records = LessonWorld::recordsOf({d});
-    EXPECT_EQ(records[0].substr(1, 2), "14");
-    EXPECT_EQ(records[3].substr(1, 2), "15");
-    w = std::make_unique<LessonWorld>();
-    // Another group's record and another letter's between them are passed over.
-    w->writeRecords({records[0], "21401097000000000000", records[1], "31301097000000000000", records[2], records[3]});
-    lesson = &w->open("Form40", "Form61");
-    EXPECT_EQ(w->module.exerciseCount, 4);
-    for (int row = 1; row <= 4; ++row)
-        EXPECT_EQ(w->module.exerciseList[static_cast<std::size_t>(row)], records[static_cast<std::size_t>(row - 1)]);
+TEST_F(OneLesson, XiaJinShowsBothLettersNamesAndBigLetters) {
+    openLesson(lessons::form40);
+    EXPECT_EQ(lessonRecord(*d, 0).substr(1, 2), "14");
+    EXPECT_EQ(lessonRecord(*d, 3).substr(1, 2), "15");
     // Its controls: two letter names, two big letters, the dividing line.
     EXPECT_EQ(c("Label4").caption(), " 第三組字母﹕");
     EXPECT_EQ(c("Label2").caption(), "下");

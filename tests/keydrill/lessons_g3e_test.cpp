@@ -69,18 +69,12 @@ TEST_F(OneLesson, SheLetterBoxesTakeAnyLetterTileAndTheCompletionHidesTheExercis
     EXPECT_EQ(c("Label5", 0).caption(), "* (01)");
 }
 
-TEST_F(OneLesson, XiaChongAndChongZaiShareTheirBoxesAndTheirRecords) {
-    // Records of both letters are kept, with those of other letters passed over between them.
-    auto records = LessonWorld::recordsOf({&lessons::form48});
-    records.insert(records.begin() + 1, lessonRecord(lessons::form47, 0));
-    w = std::make_unique<LessonWorld>();
-    d = &lessons::form48;
-    w->writeRecords(records);
-    lesson = &w->open("Form48", "Form61");
-    EXPECT_EQ(w->module.exerciseCount, 3);
-    EXPECT_EQ(w->module.exerciseList[1].substr(0, 5), "32301");
-    EXPECT_EQ(w->module.exerciseList[2].substr(0, 5), "32402");
-    EXPECT_EQ(w->module.exerciseList[3].substr(0, 5), "32403");
+TEST_F(OneLesson, XiaChongAndChongZaiShareTheirBoxes) {
+    openLesson(lessons::form48);
+    // Its exercises are of two letters.
+    EXPECT_EQ(lessonRecord(*d, 0).substr(0, 5), "32301");
+    EXPECT_EQ(lessonRecord(*d, 1).substr(0, 5), "32402");
+    EXPECT_EQ(lessonRecord(*d, 2).substr(0, 5), "32403");
     EXPECT_EQ(c("Label2").caption(), "下虫");
     EXPECT_EQ(c("Label3").caption(), "虫仔");
     EXPECT_EQ(LessonWorld::pictureFile(c("Image5")), "p5z1_2.bmp");

@@ -336,6 +336,38 @@ TEST_P(PlayedLesson, AnotherLetterFillsALetterBoxAndTheCompletionHidesTheExercis
     }
 }
 
+// The lesson's records with another group's record and another letter's of the same exercise
+// number after each: the lesson keeps its own in file order, and passes over the others.
+TEST_P(PlayedLesson, KeepsTheRecordsOfItsLettersInFileOrderPassingOverOthers) {
+    std::vector<std::string> records;
+    for (std::size_t i = 0; i < d().exercises.size(); ++i) {
+        const std::string own = lessonRecord(d(), i);
+        records.push_back(own);
+        std::string otherGroup = own;
+        otherGroup[0] = own[0] == '3' ? '2' : '3';
+        std::string otherLetter = own;
+        for (int n = 99; n > 0; --n)
+            if (!d().letterNos.contains(twoDigits(n))) {
+                otherLetter.replace(1, 2, twoDigits(n));
+                break;
+            }
+        records.push_back(otherGroup);
+        records.push_back(otherLetter);
+    }
+    w.h.app.menuClick(*lesson, "chosechar");
+    w.writeRecords(records);
+    lesson = &w.open(d().form, chooser());
+    EXPECT_TRUE(w.h.boxes.asked.empty()) << w.lastMessage();
+    EXPECT_EQ(w.module.exerciseCount, d().firstRow == 1 ? static_cast<int>(d().exercises.size()) : 0);
+    for (std::size_t i = 0; i < d().exercises.size(); ++i)
+        EXPECT_EQ(w.module.exerciseList[static_cast<std::size_t>(number(i))], lessonRecord(d(), i)) << ex(i).character;
+    // The last exercise's row is the one its typing reads.
+    const std::size_t last = d().exercises.size() - 1;
+    choose(last);
+    w.type(keys(last));
+    expectFinished(last, false);
+}
+
 TEST_P(PlayedLesson, MenusAndTheFrameLeaveAndTheLessonStartsAfresh) {
     w.type(keys(startIndex()));
     if (d().exercises.size() > 1) dropSource(ex(d().exercises.size() - 1).boxes[0]);
