@@ -112,22 +112,6 @@ TEST_F(OneLesson, DongPieceFeedsTwoBoxesAndGoesAtTheSecond) {
     EXPECT_EQ(c("Label2").caption(), "棟");
 }
 
-TEST_F(OneLesson, DaOneBoxDropHidesTheBoxsOwnTile) {
-    openLesson(lessons::form7);
-    w->drop(*lesson, "Image12", "Picture1");
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
-    EXPECT_FALSE(c("Image10").visible());
-    EXPECT_TRUE(c("Image12").visible());
-    w->drop(*lesson, "Image12", "Picture3");
-    EXPECT_FALSE(c("Image12").visible());
-    w->drop(*lesson, "Image16", "Picture10");
-    w->drop(*lesson, "Image11", "Picture7");
-    EXPECT_EQ(sounds().back(), "mer.wav");
-    // A frame close, too, goes to the group chooser.
-    w->h.app.closeByUser(*lesson);
-    EXPECT_TRUE(w->h.app.form("Form58").isVisible());
-}
-
 TEST_F(OneLesson, ShangXiaShenLetterBoxesTakeTheirOwnLetterOnly) {
     openLesson(lessons::form8);
     w->drop(*lesson, "Image13", "Picture1");

@@ -33,13 +33,10 @@ TEST_F(OneLesson, XiaFenExampleOfZhiCanBeDraggedButNoBoxTakesIt) {
     EXPECT_EQ(c("Image2").dragMode(), DragMode::Manual) << "the other examples stay put";
 }
 
-TEST_F(OneLesson, XiaFenOneBoxDropHidesTheBoxsOwnLetter) {
+TEST_F(OneLesson, XiaFenRenTypedAfterAnotherLettersDropMovesOn) {
     openLesson(lessons::form16);
     w->drop(*lesson, "Image13", "Picture1");
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
     EXPECT_FALSE(c("Image7").visible());
-    EXPECT_TRUE(c("Image13").visible());
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5c1人.bmp") << "人 has no completed picture";
     EXPECT_EQ(w->module.currentExercise, "01");
     // Typing 人 is then refused nothing: its key refills the box and moves on.
     w->type(keys(0));

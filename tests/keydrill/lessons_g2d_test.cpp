@@ -30,13 +30,8 @@ TEST_F(OneLesson, XiaShanHintColumnIsLeftAsDesigned) {
     w->releaseRight(*lesson);
 }
 
-TEST_F(OneLesson, XiaShanOneBoxDropHidesTheBoxsOwnLetter) {
+TEST_F(OneLesson, XiaShanShangTakesItsBoxesInAnyOrder) {
     openLesson(lessons::form24);
-    w->drop(*lesson, "Image12", "Picture1");
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"smc.wav", "tada.wav"}));
-    EXPECT_FALSE(c("Image6").visible());
-    EXPECT_TRUE(c("Image12").visible());
-    EXPECT_EQ(LessonWorld::pictureFile(c("Image2")), "p5m2山.bmp");
     // 賞 in any order: the third accepted drop completes it.
     w->drop(*lesson, "Image11", "Picture6");
     w->drop(*lesson, "Image12", "Picture4");

@@ -304,8 +304,8 @@ TEST_P(PlayedLesson, NextExerciseHeldBackByADropOnABoxItWatches) {
 }
 
 // A box that takes another letter tile than its own: that tile fills it and stays where it is;
-// the drops that finish the exercise complete it and hide the tiles of the exercise's own, not the
-// other letter unless it is one of them.
+// the drops that finish the exercise complete it and hide the tiles of the exercise's own (a
+// one-box exercise: its box's own tile), not the other letter unless it is one of them.
 TEST_P(PlayedLesson, AnotherLetterFillsALetterBoxAndTheCompletionHidesTheExercisesOwn) {
     for (std::size_t i = 0; i < d().exercises.size(); ++i) {
         for (auto boxName : ex(i).boxes) {
@@ -328,10 +328,13 @@ TEST_P(PlayedLesson, AnotherLetterFillsALetterBoxAndTheCompletionHidesTheExercis
                 if (rest != boxName) dropSource(rest);
             ASSERT_TRUE(lesson->isLoaded()) << what;
             expectFinished(i, true);
-            EXPECT_EQ(w.soundNames().back(), "tada.wav") << what;
+            std::vector<std::string> sounds(ex(i).boxes.size(), "smc.wav");
+            sounds.push_back("tada.wav");
+            EXPECT_EQ(w.soundNames(), sounds) << what;
             for (auto tile : ex(i).hiddenOnDrag) EXPECT_FALSE(c(tile).visible()) << what << ": " << tile;
             EXPECT_EQ(c(other).visible(), !ex(i).hiddenOnDrag.contains(other)) << what;
             EXPECT_EQ(w.module.currentExercise, twoDigits(d().startExercise)) << what << ": drops leave the typing alone";
+            EXPECT_EQ(label(startIndex()).caption(), marked(d().startExercise)) << what << ": and the labels";
         }
     }
 }
