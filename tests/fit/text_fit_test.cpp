@@ -64,7 +64,6 @@ const KnownException knownExceptions[] = {
     {"mixdrill", "Form4", "Command1", "hidden at load and never shown; its caption is its name"},
     {"mixdrill", "Form4", "Command2", "hidden at load and never shown; its caption is its name"},
     {"mixdrill", "Form4", "Command3", "hidden at load and never shown; its caption is its name"},
-    {"mixdrill", "Form1", "TextQ", "the tail of Q reaches below the 11 px a 15 px box leaves inside its border"},
     {"course", "infrm", "Label6", "a 12 pt (16 px) line in a label 15 px high: shown at 15 px"},
     {"course", "infrm", "Label8", "two 12 pt (16 px) lines in a label 31 px high: shown at 15 px"},
 };
