@@ -9,6 +9,7 @@
 #include "launcher/course_menu.h"
 #include "launcher/course_pages.h"
 #include "launcher/guides.h"
+#include "disk_faults.h"
 #include "launcher_world.h"
 
 using namespace lx;
@@ -165,13 +166,18 @@ TEST_F(Course, WhatTheDiscLacksIsSkippedNamedOnceAndHoldsNoMarkBack) {
         const char* remove;   // below the disc's folder
         bool emptyFolder;     // remove leaves the folder, empty
         const char* named;    // in the message, or nullptr for none
+        bool firstNoted, secondNoted;  // a note stands for the mark the disc cannot give
     };
     const Case cases[] = {
-        {"lxtyp/k2.bmp", false, "e:\\lxtyp\\k2.bmp"},
-        {"vedio/wave/sun.mpg", false, "e:\\vedio\\wave\\sun.mpg"},
-        {"lxtyp/速成聲音", false, "e:\\lxtyp\\速成聲音"},
-        {"lxtyp/速成聲音", true, nullptr},
-        {"lxtyp/matching.txt", false, "e:\\lxtyp\\matching.txt"},
+        {"lxtyp/k2.bmp", false, "e:\\lxtyp\\k2.bmp", false, false},
+        {"vedio/wave/sun.mpg", false, "e:\\vedio\\wave\\sun.mpg", false, false},
+        {"lxtyp/速成聲音", false, "e:\\lxtyp\\速成聲音", false, false},
+        {"lxtyp/速成聲音", true, nullptr, false, false},
+        {"lxtyp/matching.txt", false, "e:\\lxtyp\\matching.txt", false, false},
+        // The marks' own files: the copy is complete without them all the same.
+        {"lxtyp/a.bmp", false, "e:\\lxtyp\\a.bmp", true, false},
+        {"lxtyp/add/Gp101.bmp", false, "e:\\lxtyp\\add\\Gp101.bmp", false, true},
+        {"lxtyp/add", false, "e:\\lxtyp\\add", false, true},  // named once, not with its mark again
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.remove) + (k.emptyFolder ? " (emptied)" : ""));
@@ -185,8 +191,10 @@ TEST_F(Course, WhatTheDiscLacksIsSkippedNamedOnceAndHoldsNoMarkBack) {
         if (k.named) {
             EXPECT_EQ(t[1], std::string("光碟上沒有下列檔案，未能複製：\n") + k.named);
         }
-        EXPECT_TRUE(w.onC("lxtyp/a.bmp"));
-        EXPECT_TRUE(w.onC("lxtyp/add/Gp101.bmp"));
+        EXPECT_EQ(w.onC("lxtyp/a.bmp"), !k.firstNoted);
+        EXPECT_EQ(w.onC("lxtyp/.copied-a.bmp"), k.firstNoted);
+        EXPECT_EQ(w.onC("lxtyp/add/Gp101.bmp"), !k.secondNoted);
+        EXPECT_EQ(w.onC("lxtyp/.copied-add-Gp101.bmp"), k.secondNoted);
         EXPECT_TRUE(w.onC("lxtyp/mixdrill.exe")) << "the copy went past the missing file";
         EXPECT_TRUE(w.onC("lxtyp/LATX1.jpg"));
         EXPECT_TRUE(w.menu().isVisible());
@@ -200,7 +208,20 @@ TEST_F(Course, WhatTheDiscLacksIsSkippedNamedOnceAndHoldsNoMarkBack) {
         again.start();
         EXPECT_EQ(again.texts().size(), 1u);
         EXPECT_TRUE(again.copies.copies.empty());
+        EXPECT_EQ(again.seen.barValues, std::vector<int>{100});
     }
+}
+
+TEST_F(Course, ANoteStandsForItsMarkOnlyWhileTheDiscLacksTheMarksFile) {
+    // Notes left by a copy from a disc without the marks' files, and a disc that has them again:
+    // the copies run and the marks themselves arrive.
+    root.write("c/lxtyp/.copied-a.bmp", "note");
+    root.write("c/lxtyp/.copied-add-Gp101.bmp", "note");
+    start();
+    EXPECT_EQ(texts().size(), 1u);
+    EXPECT_EQ(copies.copies.size(), 6u);
+    EXPECT_EQ(readFile(c() / "lxtyp/a.bmp"), "lxtyp/a.bmp");
+    EXPECT_EQ(readFile(c() / "lxtyp/add/Gp101.bmp"), "lxtyp/add/Gp101.bmp");
 }
 
 TEST(CourseMessages, AtMostTenMissingNamesThenHowManyMore) {
