@@ -263,6 +263,89 @@ TEST_F(Course, AHardDiskFailureStopsTheCopyWithOneMessageAndNoMark) {
     EXPECT_TRUE(again.onC("lxtyp/add/Gp101.bmp"));
 }
 
+TEST_F(Course, AFailureToReadTheDiscOrWriteTheHardDiskIsOneMessageWithItsCause) {
+    using lx::testing::DiskFaults;
+    enum Drive { C, Disc };
+    struct Case {
+        const char* what;
+        Drive drive;
+        const char* faulty;  // below the drive's folder, "" for all of it
+        fs::path DiskFaults::* kind;
+        bool filesDone;  // the first mark is there from an earlier start
+        bool halfDone;   // an earlier start stopped after making the folders
+        const char* text;
+    };
+    const char* again = "。下次開啟課程時會再複製。";
+    const Case cases[] = {
+        {"read-only hard disk", C, "", &DiskFaults::readOnly, false, false, "無法建立資料夾 c:\\lxtyp：磁碟有防寫保護"},
+        {"read-only hard disk, folders there", C, "", &DiskFaults::readOnly, false, true,
+         "無法複製 c:\\lxtyp\\a1.bmp：磁碟有防寫保護"},
+        {"read-only hard disk, folder copies", C, "", &DiskFaults::readOnly, true, false,
+         "無法建立資料夾 c:\\lxtyp\\add：磁碟有防寫保護"},
+        {"full hard disk", C, "", &DiskFaults::full, false, false, "無法複製 c:\\lxtyp\\a1.bmp：磁碟已滿"},
+        {"full hard disk, folder copies", C, "", &DiskFaults::full, true, false, "無法複製 c:\\lxtyp\\add\\gp102.bmp：磁碟已滿"},
+        {"damaged disc file", Disc, "lxtyp/k2.bmp", &DiskFaults::unreadable, false, false,
+         "無法讀取 e:\\lxtyp\\k2.bmp：資料讀取錯誤"},
+        {"disc file that cannot be opened", Disc, "vedio/wave/sun.mpg", &DiskFaults::unopenable, false, false,
+         "無法讀取 e:\\vedio\\wave\\sun.mpg：沒有讀取的權限"},
+        {"damaged disc file, folder copies", Disc, "lxtyp/add/gp102.bmp", &DiskFaults::unreadable, true, false,
+         "無法讀取 e:\\lxtyp\\add\\gp102.bmp：資料讀取錯誤"},
+        {"disc folder that cannot be listed", Disc, "lxtyp/p15bmp", &DiskFaults::unopenable, true, false,
+         "無法讀取 e:\\lxtyp\\P15bmp：沒有讀取的權限"},
+        {"disc folder inside a folder copy", Disc, "lxtyp/add/more", &DiskFaults::unopenable, true, false,
+         "無法讀取 e:\\lxtyp\\add\\more：沒有讀取的權限"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CourseWorld w;
+        if (k.filesDone) w.root.write("c/lxtyp/a.bmp", "old");
+        if (k.halfDone) {
+            fs::create_directories(w.c() / "lxtyp/速成聲音");
+            fs::create_directories(w.c() / "lxtyp/vedio/wave");
+        }
+        const std::size_t before = w.filesOnC();
+        {
+            DiskFaults faults;
+            faults.*k.kind = w.root.path() / (k.drive == C ? "c" : "disc") / k.faulty;
+            lx::testing::FaultyDisks disks(faults);
+            w.start();
+            EXPECT_GT(lx::testing::FaultyDisks::failures(), 0) << "the fault was met";
+        }
+        ASSERT_FALSE(w.app.ended()) << w.app.fatalError();
+        auto t = w.texts();
+        ASSERT_EQ(t.size(), 2u) << "one message after the question";
+        EXPECT_EQ(t[1], std::string(k.text) + again);
+        EXPECT_EQ(w.boxes.asked[1].icon, MsgIcon::Exclamation);
+        // No mark and no note stands for a copy that stopped.
+        EXPECT_EQ(w.onC("lxtyp/a.bmp"), k.filesDone);
+        EXPECT_FALSE(w.onC("lxtyp/add/Gp101.bmp"));
+        EXPECT_FALSE(w.onC("lxtyp/.copied-a.bmp"));
+        EXPECT_FALSE(w.onC("lxtyp/.copied-add-Gp101.bmp"));
+        if (k.drive == C) {
+            EXPECT_EQ(w.filesOnC(), before) << "nothing written, nothing half-written left";
+        }
+        EXPECT_TRUE(w.menu().isVisible());
+        EXPECT_FALSE(w.form("Form1").isVisible());
+        EXPECT_EQ(w.interval(), 850);
+
+        // The next start, the fault gone, completes the copy and writes both marks.
+        CourseWorld next;
+        fs::remove_all(next.root.path());
+        fs::copy(w.root.path(), next.root.path(), fs::copy_options::recursive);
+        next.start();
+        EXPECT_EQ(next.texts().size(), 1u);
+        EXPECT_TRUE(next.onC("lxtyp/a.bmp"));
+        EXPECT_TRUE(next.onC("lxtyp/add/Gp101.bmp"));
+        EXPECT_TRUE(next.onC("lxtyp/add/more/wgp101.bmp"));
+        EXPECT_TRUE(next.onC("lxtyp/P15bmp/p5a1.bmp"));
+        EXPECT_TRUE(next.onC("lxtyp/LATX1.jpg"));
+        if (!k.filesDone) {
+            EXPECT_TRUE(next.onC("lxtyp/k2.bmp"));
+            EXPECT_TRUE(next.onC("lxtyp/vedio/wave/sun.mpg"));
+        }
+    }
+}
+
 TEST_F(Course, AFolderThatCannotBeMadeIsNamedWithItsCause) {
     struct Case {
         const char* fileInTheWay;
