@@ -398,6 +398,7 @@ void CourseMenu::cpysub() {
             const FolderCopy& c = tableC[k];
             std::vector<std::string> holdBack;
             if (k == 0) holdBack.push_back(markName);  // the mark comes last
+            app().copyProgress().keepDrawing();  // the folder copy's own dialog paints after its first file
             CopyOutcome outcome = copyMatching(files, module_.discRoot + c.source, c.destination, app().copyProgress(), holdBack);
             if (k == 0) app().form("Form1").hide();
             switch (outcome.status) {

@@ -2,6 +2,8 @@
 // guide pop-ups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "forms/errors.h"
@@ -120,6 +122,40 @@ TEST_F(Course, ProgressWindowIsHiddenAfterTheFirstFolderCopy) {
     copies.onBegin = [&] { visibleAtBegin.push_back(form("Form1").isVisible()); };
     start();
     EXPECT_EQ(visibleAtBegin, (std::vector<bool>{true, false, false, false, false, false}));
+}
+
+TEST_F(Course, TheCopyLetsItsWindowsPaintAfterEveryFile) {
+    // Many files on a slow disc: each file taken from it costs a few milliseconds.
+    for (int k = 0; k < 300; ++k) root.write("disc/lxtyp/p15bmp/p" + std::to_string(k) + ".bmp", "picture");
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::size_t> filesAtChance;
+    std::vector<Clock::duration> gaps;
+    Clock::time_point last{};
+    copies.onDraw = [&] {
+        const auto now = Clock::now();
+        if (last != Clock::time_point{}) gaps.push_back(now - last);
+        filesAtChance.push_back(filesOnC());
+        last = Clock::now();  // counting the files is the test's time, not the copy's
+    };
+    {
+        lx::testing::DiskFaults faults;
+        faults.slowDisc = root.path() / "disc";
+        faults.slowOpenMs = 3;
+        lx::testing::FaultyDisks slow(faults);
+        start();
+    }
+    const auto end = Clock::now();
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(filesOnC(), 143u + 40u + 11u + 300u);
+    // Never more than one file between two chances to paint...
+    ASSERT_FALSE(filesAtChance.empty());
+    EXPECT_LE(filesAtChance.front(), 1u);
+    for (std::size_t k = 1; k < filesAtChance.size(); ++k) ASSERT_LE(filesAtChance[k] - filesAtChance[k - 1], 1u) << "chance " << k;
+    EXPECT_LE(filesOnC() - filesAtChance.back(), 1u);
+    // ...and so no paint waits long, from the first file to the end of the copy.
+    gaps.push_back(end - last);
+    const auto longest = *std::max_element(gaps.begin(), gaps.end());
+    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 100);
 }
 
 TEST_F(Course, TheMarksDecideWhatIsCopied) {
