@@ -663,25 +663,32 @@ TEST_F(Course, PagesAreDesignedAsTheirTables) {
 
 TEST_F(Course, GuidePopupsStandBesideTheButtonsTheyTalkAbout) {
     start();
-    struct Case {
-        const char* guide;
-        const char* owner;
-        int slack;  // twips a pop-up too wide for the room between the buttons may reach over them
+    const std::pair<const char*, const char*> guides[] = {
+        {"opinfrm", "晶格介紹"}, {"IntroInfrm", "輸入法介紹"}, {"CrsInfrm", "學習課程"}, {"infrm", "晶格練習"}};
+    // The owner is maximised at the screen's top-left corner; the pop-up stands where it says. Both
+    // have the same frame: none (no window manager), or a title bar with borders of 4 pixels, the
+    // owner's perhaps without side borders when maximised.
+    struct Frame {
+        int titleBar, border, ownerSide;
     };
-    // The practice page leaves 6345 twips between its column of buttons and 完成: its pop-up,
-    // 6390 wide, touches both by a pixel and a half.
-    const Case cases[] = {{"opinfrm", "晶格介紹", 0}, {"IntroInfrm", "輸入法介紹", 0}, {"CrsInfrm", "學習課程", 0}, {"infrm", "晶格練習", 30}};
-    constexpr int titleBar = 375;  // a window manager's title bar above the client area
-    for (const Case& k : cases) {
-        Form& guide = form(k.guide);
+    const Frame frames[] = {{0, 0, 0}, {375, 60, 0}, {375, 60, 60}};
+    for (const auto& [name, owner] : guides) {
+        Form& guide = form(name);
         guide.load();
-        EXPECT_EQ(guide.startPosition(), StartPosition::Manual) << k.guide;
-        const int l = guide.left() + k.slack, t = guide.top() + k.slack;
-        const int r = guide.left() + guide.clientWidth() - k.slack, b = guide.top() + titleBar + guide.clientHeight() - k.slack;
-        for (const auto& c : form(k.owner).controls()) {
-            if (c->kind() != ControlKind::CommandButton) continue;
-            const bool apart = c->left() + c->width() <= l || c->left() >= r || c->top() + c->height() <= t || c->top() >= b;
-            EXPECT_TRUE(apart) << k.guide << " covers " << c->name() << " of " << k.owner;
+        EXPECT_EQ(guide.startPosition(), StartPosition::Manual) << name;
+        EXPECT_GE(guide.left(), 0) << name;
+        EXPECT_GE(guide.top(), 0) << name;
+        for (const Frame& f : frames) {
+            const int l = guide.left(), t = guide.top();
+            const int r = l + guide.clientWidth() + 2 * f.border, b = t + f.titleBar + guide.clientHeight() + f.border;
+            EXPECT_LE(r, 12000) << name << " stays on the 800 by 600 screen";
+            EXPECT_LE(b, 9000) << name << " stays on the 800 by 600 screen";
+            for (const auto& c : form(owner).controls()) {
+                if (c->kind() != ControlKind::CommandButton) continue;
+                const int cl = f.ownerSide + c->left(), ct = f.titleBar + c->top();
+                const bool apart = cl + c->width() <= l || cl >= r || ct + c->height() <= t || ct >= b;
+                EXPECT_TRUE(apart) << name << " covers " << c->name() << " of " << owner << " with a frame of " << f.border;
+            }
         }
     }
 }
