@@ -258,9 +258,18 @@ std::string copyErrorText(const std::error_code& why) {
 }
 
 std::error_code fileReadFailure(const std::filesystem::path& host) {
-    const int in = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not held up by a pipe that nothing writes to.
+    const int in = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in < 0) return std::error_code(errno, std::generic_category());
     std::error_code why;
+    struct stat st{};
+    if (::fstat(in, &st) != 0) why = std::error_code(errno, std::generic_category());
+    else if (S_ISDIR(st.st_mode)) why = std::make_error_code(std::errc::is_a_directory);
+    else if (!S_ISREG(st.st_mode)) why = std::make_error_code(std::errc::invalid_argument);
+    if (why) {
+        ::close(in);
+        return why;
+    }
     std::vector<char> buffer(std::size_t{1} << 16);
     for (;;) {
         const ssize_t n = ::read(in, buffer.data(), buffer.size());
@@ -301,6 +310,7 @@ std::string readErrorText(const std::error_code& why) {
     if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted) return "沒有讀取的權限";
     if (why == std::errc::io_error) return "資料讀取錯誤";
     if (why == std::errc::is_a_directory) return "這是資料夾，不是檔案";
+    if (why == std::errc::invalid_argument) return "這不是一般的檔案";
     if (why == std::errc::no_such_file_or_directory) return "找不到檔案";
     return why.message();
 }

@@ -68,7 +68,8 @@ void removeCopyLeftovers(const FileSystem& files, std::string_view winFolder);
 // The reason of a failed copy as the learner reads it: the copy could not write its destination.
 std::string copyErrorText(const std::error_code& why);
 
-// Why a host file cannot be read to its end (a folder cannot be read as a file); empty when it can.
+// Why a host file cannot be read to its end; empty when it can. A folder or anything else that is
+// no plain file cannot be read as one.
 std::error_code fileReadFailure(const std::filesystem::path& host);
 // Why a host folder cannot be listed; empty when it can.
 std::error_code folderReadFailure(const std::filesystem::path& host);
