@@ -60,9 +60,10 @@ int fault(int error) {
 }
 
 // The error an open of `path` meets, or 0.
-int openFault(const std::string& path, int flags) {
+int openFault(int dirfd, const char* file, int flags) {
     const Active* a = active.load();
     if (!a) return 0;
+    const std::string path = pathAt(dirfd, file);
     if (under(path, a->unopenable)) return fault(EACCES);
     const bool writes = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
     if (writes && under(path, a->readOnly)) return fault(EROFS);
@@ -81,9 +82,9 @@ int writeFault(int fd) {
     return a && !a->full.empty() && under(pathOfFd(fd), a->full) ? fault(ENOSPC) : 0;
 }
 
-int makeFault(const std::string& path) {
+int makeFault(const char* path) {
     const Active* a = active.load();
-    return a && under(path, a->readOnly) ? fault(EROFS) : 0;
+    return a && under(pathAt(AT_FDCWD, path), a->readOnly) ? fault(EROFS) : 0;
 }
 
 template <class F>
@@ -117,7 +118,7 @@ int open(const char* path, int flags, ...) {
     va_start(ap, flags);
     const mode_t mode = modeOf(flags, ap);
     va_end(ap);
-    if (const int e = openFault(pathAt(AT_FDCWD, path), flags)) {
+    if (const int e = openFault(AT_FDCWD, path, flags)) {
         errno = e;
         return -1;
     }
@@ -130,7 +131,7 @@ int open64(const char* path, int flags, ...) {
     va_start(ap, flags);
     const mode_t mode = modeOf(flags, ap);
     va_end(ap);
-    if (const int e = openFault(pathAt(AT_FDCWD, path), flags)) {
+    if (const int e = openFault(AT_FDCWD, path, flags)) {
         errno = e;
         return -1;
     }
@@ -143,7 +144,7 @@ int openat(int dirfd, const char* path, int flags, ...) {
     va_start(ap, flags);
     const mode_t mode = modeOf(flags, ap);
     va_end(ap);
-    if (const int e = openFault(pathAt(dirfd, path), flags)) {
+    if (const int e = openFault(dirfd, path, flags)) {
         errno = e;
         return -1;
     }
@@ -152,7 +153,7 @@ int openat(int dirfd, const char* path, int flags, ...) {
 }
 
 DIR* opendir(const char* path) {
-    if (const int e = openFault(pathAt(AT_FDCWD, path), O_RDONLY)) {
+    if (const int e = openFault(AT_FDCWD, path, O_RDONLY)) {
         errno = e;
         return nullptr;
     }
@@ -197,7 +198,7 @@ ssize_t sendfile(int out, int in, off_t* at, size_t size) noexcept {
 }
 
 int mkdir(const char* path, mode_t mode) noexcept {
-    if (const int e = makeFault(pathAt(AT_FDCWD, path))) {
+    if (const int e = makeFault(path)) {
         errno = e;
         return -1;
     }
@@ -206,7 +207,7 @@ int mkdir(const char* path, mode_t mode) noexcept {
 }
 
 int rename(const char* from, const char* to) noexcept {
-    if (const int e = makeFault(pathAt(AT_FDCWD, to)) ? EROFS : makeFault(pathAt(AT_FDCWD, from))) {
+    if (const int e = makeFault(to) ? EROFS : makeFault(from)) {
         errno = e;
         return -1;
     }
@@ -215,7 +216,7 @@ int rename(const char* from, const char* to) noexcept {
 }
 
 int mkstemp(char* pattern) {
-    if (const int e = makeFault(pathAt(AT_FDCWD, pattern))) {
+    if (const int e = makeFault(pattern)) {
         errno = e;
         return -1;
     }
