@@ -67,6 +67,10 @@ constexpr FolderCopy tableC[] = {
 
 constexpr const char* handbook = "c:\\lxtyp\\晶格輸入法 手冊.exe";
 
+// The files on the disc that become the marks, below the disc's root.
+constexpr const char* firstMarkSource = "lxtyp\\a.bmp";
+constexpr const char* secondMarkSource = "lxtyp\\add\\Gp101.bmp";
+
 }  // namespace
 
 std::span<const CopyGroup> dataFolderGroups() { return tableA; }
@@ -322,7 +326,13 @@ bool CourseMenu::markPresent(std::string_view mark, std::string_view note, const
 
 void CourseMenu::writeMark(const std::string& source, std::string_view mark, std::string_view note) {
     FileSystem& files = app().files();
-    if (!copyOne(source, std::string(mark)) || files.fileTime(mark)) return;
+    if (!copyOne(source, std::string(mark))) return;
+    std::error_code ec;
+    if (files.fileTime(mark)) {
+        // The mark itself now says it; a note from a disc that lacked it would only linger.
+        if (auto old = files.resolve(note)) std::filesystem::remove(*old, ec);
+        return;
+    }
     // The disc lacks the mark's file: the note says the copy finished without it.
     const std::string text = "光碟上沒有 " + files.absolute(source) + "，其餘的檔案已經複製。\r\n";
     std::error_code why = std::make_error_code(std::errc::no_such_file_or_directory);
@@ -345,8 +355,8 @@ void CourseMenu::cpyfle() {
     files.setCurrentDirectory("c:\\");
     missing_.clear();
     copyStopped_ = false;
-    const bool filesNeeded = !markPresent(firstMark, firstMarkNote, module_.discRoot + "lxtyp\\a.bmp");
-    if (filesNeeded || !markPresent(secondMark, secondMarkNote, module_.discRoot + "lxtyp\\add\\Gp101.bmp"))
+    const bool filesNeeded = !markPresent(firstMark, firstMarkNote, module_.discRoot + firstMarkSource);
+    if (filesNeeded || !markPresent(secondMark, secondMarkNote, module_.discRoot + secondMarkSource))
         removeCopyLeftovers(files, "c:\\lxtyp");
     if (filesNeeded) copyFileByFile();
     setBar(100);
@@ -384,14 +394,14 @@ void CourseMenu::copyFileByFile() {
             if (!copyOne(root + "vedio\\wave\\" + name, std::string("c:\\lxtyp\\vedio\\wave\\") + name)) return;
         setBar(g.barAfter);
     }
-    writeMark(root + "lxtyp\\" + markName, firstMark, firstMarkNote);
+    writeMark(root + firstMarkSource, firstMark, firstMarkNote);
 }
 
 void CourseMenu::cpysub() {
     FileSystem& files = app().files();
     files.setCurrentDirectory("c:\\");
     const std::string markName(secondMark.substr(secondMark.rfind('\\') + 1));
-    const std::string markSource = module_.discRoot + "lxtyp\\add\\" + markName;
+    const std::string markSource = module_.discRoot + secondMarkSource;
     if (!copyStopped_ && !markPresent(secondMark, secondMarkNote, markSource)) {
         bool complete = true;
         for (std::size_t k = 0; k < std::size(tableC) && !copyStopped_; ++k) {

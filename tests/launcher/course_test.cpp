@@ -258,6 +258,8 @@ TEST_F(Course, ANoteStandsForItsMarkOnlyWhileTheDiscLacksTheMarksFile) {
     EXPECT_EQ(copies.copies.size(), 6u);
     EXPECT_EQ(readFile(c() / "lxtyp/a.bmp"), "lxtyp/a.bmp");
     EXPECT_EQ(readFile(c() / "lxtyp/add/Gp101.bmp"), "lxtyp/add/Gp101.bmp");
+    EXPECT_FALSE(onC("lxtyp/.copied-a.bmp")) << "the mark replaces its note";
+    EXPECT_FALSE(onC("lxtyp/.copied-add-Gp101.bmp"));
 }
 
 TEST(CourseMessages, AtMostTenMissingNamesThenHowManyMore) {
