@@ -129,9 +129,10 @@ TEST_P(EveryLesson, NoTwoVisibleControlsOverlapUnlessTheTablesPlaceThemSo) {
             if (behind) {
                 const Control& other = behind == &a ? b : a;
                 if (other.kind() == ControlKind::Label && other.backOpaque() && behind->kind() == ControlKind::Shape &&
-                    (heading(other) || contains(behind->formRect(), other.formRect())))
+                    (heading(other) || contains(behind->formRect(), other.formRect()))) {
                     EXPECT_EQ(other.backColor(), static_cast<const lx::forms::Shape&>(*behind).fillColor())
                         << describe(other) << " shows a patch on " << describe(*behind);
+                }
                 continue;
             }
             if (frames(a, b) || frames(b, a)) continue;
