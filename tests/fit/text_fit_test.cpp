@@ -331,38 +331,61 @@ std::string trimmed(const std::string& s) {
 // What a path or file name a program puts into a message looks like.
 const std::string samplePath = "e:\\lxtyp\\p15bmp\\p5a1十.bmp";
 
-// The texts one part of a message's first argument stands for, in the source file `file`.
-std::vector<std::string> valuesOf(std::string part, const std::string& file) {
+std::vector<std::string> valuesOf(std::string part, const std::string& file, int depth = 0);
+
+// The texts an expression joined with '+' stands for: each part's texts, joined in every way.
+std::vector<std::string> valuesOfSum(const std::string& expression, const std::string& file, int depth) {
+    std::vector<std::string> joined{""};
+    for (const std::string& part : splitTopLevel(expression, '+')) {
+        std::vector<std::string> next;
+        for (const std::string& head : joined)
+            for (const std::string& v : valuesOf(part, file, depth)) next.push_back(head + v);
+        joined = std::move(next);
+    }
+    return joined;
+}
+
+// The texts one part of a message's first argument stands for, in the source file `file`: a
+// string literal; each branch of a choice; a name's every value in the file (what is assigned or
+// given to it), followed through a few names; anything else a file's path.
+std::vector<std::string> valuesOf(std::string part, const std::string& file, int depth) {
     part = trimmed(part);
     if (part.rfind("std::string(", 0) == 0 && part.back() == ')') part = trimmed(part.substr(12, part.size() - 13));
     if (part.size() > 2 && part.front() == '(' && part.back() == ')' && splitTopLevel(part, ',').size() == 1)
         part = trimmed(part.substr(1, part.size() - 2));
-    // A choice between texts: each of them.
     if (const std::vector<std::string> choice = splitTopLevel(part, '?'); choice.size() == 2) {
         const std::vector<std::string> branches = splitTopLevel(choice[1], ':');
         if (branches.size() == 2) {
-            std::vector<std::string> values = valuesOf(branches[0], file);
-            for (const std::string& v : valuesOf(branches[1], file)) values.push_back(v);
+            std::vector<std::string> values = valuesOfSum(branches[0], file, depth);
+            for (const std::string& v : valuesOfSum(branches[1], file, depth)) values.push_back(v);
             return values;
         }
     }
     if (!part.empty() && part.front() == '"') return {literalValue(part)};
     static const std::regex name(R"(^(?:[A-Za-z_][A-Za-z_0-9]*(?:\.|->))*([A-Za-z_][A-Za-z_0-9]*)$)");
     std::smatch m;
-    if (std::regex_match(part, m, name)) {
-        // A named text: every value this file gives that name.
-        const std::regex given("(?:^|[^A-Za-z_0-9])" + m[1].str() + R"(\s*(?:=|\{)\s*((?:"(?:[^"\\]|\\.)*"\s*)+))");
+    if (depth < 3 && std::regex_match(part, m, name)) {
+        const std::regex given("(?:^|[^A-Za-z_0-9])" + m[1].str() + R"(\s*(?:=(?!=)|\{)\s*)");
         std::vector<std::string> values;
-        for (auto it = std::sregex_iterator(file.begin(), file.end(), given); it != std::sregex_iterator(); ++it)
-            values.push_back(literalValue((*it)[1].str()));
+        for (auto it = std::sregex_iterator(file.begin(), file.end(), given); it != std::sregex_iterator(); ++it) {
+            // The value: up to the end of its statement or of its entry in a table.
+            const std::size_t from = static_cast<std::size_t>(it->position() + it->length());
+            const std::string rest = file.substr(from, 400);
+            std::string expression;
+            for (const char stop : {';', ',', '}'}) {
+                const std::string upTo = splitTopLevel(rest, stop).front();
+                if (expression.empty() || upTo.size() < expression.size()) expression = upTo;
+            }
+            if (trimmed(expression).empty()) continue;
+            for (const std::string& v : valuesOfSum(expression, file, depth + 1)) values.push_back(v);
+        }
         if (!values.empty()) return values;
     }
     return {samplePath};
 }
 
 // The texts of every message box the programs show, read from their sources: each msgBox call's
-// first argument, its parts joined; a part that is no string literal is a named text of the same
-// file (each value the file gives that name) or, failing that, a file's path.
+// first argument, its parts joined (`valuesOf`).
 std::vector<std::string> messageTexts(const std::filesystem::path& sources) {
     std::vector<std::string> texts;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
@@ -389,15 +412,8 @@ std::vector<std::string> messageTexts(const std::filesystem::path& sources) {
                     --depth;
                 }
             }
-            const std::string first = splitTopLevel(file.substr(at + 7, end - at - 8), ',').front();
-            std::vector<std::string> joined{""};
-            for (const std::string& part : splitTopLevel(first, '+')) {
-                std::vector<std::string> next;
-                for (const std::string& head : joined)
-                    for (const std::string& v : valuesOf(part, file)) next.push_back(head + v);
-                joined = std::move(next);
-            }
-            texts.insert(texts.end(), joined.begin(), joined.end());
+            const std::vector<std::string> values = valuesOfSum(splitTopLevel(file.substr(at + 7, end - at - 8), ',').front(), file, 0);
+            texts.insert(texts.end(), values.begin(), values.end());
         }
     }
     std::sort(texts.begin(), texts.end());
@@ -493,10 +509,10 @@ TEST(TextFit, EveryMessageBoxShowsItsTextWhole) {
     const char* sources = std::getenv("LX_SOURCE_DIR");
     ASSERT_TRUE(sources && std::filesystem::exists(std::filesystem::path(sources) / "src")) << "the sources are needed";
     const std::vector<std::string> texts = messageTexts(std::filesystem::path(sources) / "src");
-    // A literal text, a text put together with a path, and a named text of a table.
+    // Literal texts, a text put together with a path, texts named in a table and in a variable.
     for (const std::string& expected :
          {std::string("請以鍵盤輸入!!"), "無法執行程式 " + samplePath, std::string("是否結束此練習?"), std::string("結束此練習?"),
-          "無法建立資料夾 " + samplePath + "：" + samplePath + "。下次開啟課程時會再複製。"})
+          "無法建立資料夾 " + samplePath + "：" + samplePath + "。下次開啟課程時會再複製。", std::string("光碟尚未預備好！")})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << "not read: " << expected;
     EXPECT_GT(texts.size(), 30u);
     // The longest text the course menu builds: the list of files missing from the disc.
