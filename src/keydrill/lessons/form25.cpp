@@ -82,10 +82,10 @@ const LessonData form25{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 06 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    // No window is named for a drop that fills the last box, yet dropping the lesson full still
-    // ends it at Form60: the drop that fills an exercise's last empty box completes that exercise,
-    // and a lesson ends when its last exercise is complete, whichever way, where its typing ends.
-    // Otherwise a lesson filled by drops would stay open with nothing left to do.
+    // No window is named for drops: no drop ends the lesson by itself. Dropped full, it still ends
+    // at Form60, because the drop that fills an exercise's last empty box completes that exercise,
+    // and a lesson ends when its last exercise completes, whichever way, at the window its
+    // completion names. Otherwise a lesson filled by drops would stay open with nothing left to do.
     .noDragTarget = true,
     // After the last exercise no exercise follows, and the position stays where it was.
     .resetsPositionAfterLast = false,
