@@ -71,7 +71,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image20", .kind = DecorationKind::Picture},
+    {.name = "Image20", .kind = DecorationKind::Picture, .pictureWidth = 51, .pictureHeight = 63},
 };
 
 }  // namespace

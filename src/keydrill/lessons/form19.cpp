@@ -147,6 +147,10 @@ const LessonData form19{
     .hintLabel = {"Label1"},
     .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
     .examplesInFirstRow = 6,
+    // Each exercise's boxes stand in one column, at one pitch; four of them fit under the second
+    // row only when they touch.
+    .boxSide = 550,
+    .boxPitch = 550,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,

@@ -45,7 +45,7 @@ constexpr PictureImage pictures[] = {
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .color = 0xC0E0FF},
     {.name = "Line1", .kind = DecorationKind::Line},
-    {.name = "Image10", .kind = DecorationKind::Picture},
+    {.name = "Image10", .kind = DecorationKind::Picture, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace

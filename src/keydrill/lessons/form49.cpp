@@ -133,7 +133,7 @@ constexpr PictureImage pictures[] = {
 
 constexpr Decoration decorations[] = {
     {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image48", .kind = DecorationKind::Picture},
+    {.name = "Image48", .kind = DecorationKind::Picture, .pictureWidth = 37, .pictureHeight = 38},
 };
 
 }  // namespace
