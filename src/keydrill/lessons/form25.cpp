@@ -56,7 +56,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "左山", .transparent = true},
+    letterName({"Label2"}, "左山"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -64,13 +64,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .color = 0xC0E0FF},
+    band(group2Look, "Shape1"),
     {.name = "Image18", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 59},
 };
 
 }  // namespace
 
-const LessonData form25{
+const LessonData form25 = withLook(group2Look, {
     .form = "Form25",
     .groupNo = "2",
     .letterNos = {"21"},
@@ -89,17 +89,16 @@ const LessonData form25{
     .noDragTarget = true,
     // After the last exercise no exercise follows, and the position stays where it was.
     .resetsPositionAfterLast = false,
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【左山】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【左山】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
     // The load writes "提示" into the hint line and leaves its font and colour as designed.
-    .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Hint, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons
