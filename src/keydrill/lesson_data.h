@@ -178,9 +178,9 @@ struct LessonData {
     // The window shown when a drop fills the last box; empty: the same window as by typing, which
     // most lessons name for both ways.
     std::string_view finishByDrag{};
-    // The lesson names no window for a drop that fills its last box (finishByDrag stays empty).
-    // Its drops end it all the same: that drop completes the last exercise, and a lesson ends at
-    // its typing target when its last exercise completes, whichever way.
+    // The lesson names no window for drops (finishByDrag stays empty): no drop ends it by itself.
+    // The drop that fills its last box still completes that box's exercise, and the completion of
+    // the last exercise ends the lesson, whichever way, at the window named for typing.
     bool noDragTarget = false;
     bool resetsPositionAfterLast = true;  // codePosition 1 after the last exercise is typed
     std::array<int, 5> wrongKeyResets{};  // code positions where a wrong key goes back to 1 (0: none)

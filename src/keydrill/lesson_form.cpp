@@ -87,7 +87,8 @@ std::string LessonForm::picturePath(std::string_view file) const {
 std::string LessonForm::soundPath(std::string_view file) const { return m_.discRoot + "lxtyp\\" + std::string(file); }
 
 std::string_view LessonForm::dragTarget() const {
-    // A lesson without a window of its own for drops (noDragTarget) ends where its typing does.
+    // Empty for a lesson whose tables name no window for drops: its drops end nothing themselves.
+    if (data_.noDragTarget) return {};
     return data_.finishByDrag.empty() ? data_.finishByTyping : data_.finishByDrag;
 }
 
@@ -564,7 +565,7 @@ bool LessonForm::finishexercise(int n) {
 bool LessonForm::finishlesson(std::string_view target) {
     for (auto& b : data_.boxes)
         if (get(b.name).enabled()) return false;
-    app().form(target.empty() ? data_.chooser : target).show();
+    app().form(target).show();
     unload();
     return true;
 }
@@ -604,7 +605,8 @@ void LessonForm::dropletter(Control& box, Control& source) {
     // The drop that fills the exercise's last empty box completes it, also when some of its boxes
     // were typed.
     const Exercise* e = exercise(b->exercise);
-    if (accepted && e && allFilled(e->boxes)) {
+    const bool completed = accepted && e && allFilled(e->boxes);
+    if (completed) {
         PlaySound(app(), soundPath("tada.wav"));
         if (!e->completedByDrag.empty())
             get(e->exampleImage).setPicture(app().loadPicture(picturePath(e->completedByDrag)));
@@ -612,7 +614,14 @@ void LessonForm::dropletter(Control& box, Control& source) {
         for (std::size_t i = 0; i < data_.boxes.size(); ++i)
             if (e->boxes.contains(data_.boxes[i].name)) slotFilled_[i] = false;
     }
-    finishlesson(dragTarget());
+    if (!dragTarget().empty()) {
+        finishlesson(dragTarget());
+    } else if (completed) {
+        // No window for drops: the drop itself ends nothing, but it has completed an exercise, and
+        // a lesson ends when its last exercise completes, whichever way, at the window its
+        // completion names.
+        finishlesson(data_.finishByTyping);
+    }
 }
 
 // ---- hints ----

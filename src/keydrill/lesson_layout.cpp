@@ -144,19 +144,31 @@ LessonLayout::LessonLayout(const LessonData& d) {
         const int firstTop = ex.top + exampleSize + gap;
         const int end = columnEnd(ex, ex.left + columnWidth);
         const int tileLeft = tileLefts[static_cast<std::size_t>(i)];
+        auto clear = [&](const Rect& r) {
+            for (const Rect& t : taken)
+                if (overlaps(t, Rect{r.left - 15, r.top - 15, r.width + 30, r.height + 30})) return false;
+            return true;
+        };
         auto freePlace = [&](int wantedTop) {
             Rect r{tileLeft, std::max(wantedTop, firstTop), tileSide, tileSide};
-            for (int guard = 0; guard < 200; ++guard) {
+            bool found = false;
+            for (int guard = 0; guard < 200 && r.left + r.width <= d.clientWidth; ++guard) {
                 if (r.top + r.height > end) {
                     r.left += tileSide / 3;
                     r.top = firstTop;
                     continue;
                 }
-                bool clash = false;
-                for (const Rect& t : taken) clash = clash || overlaps(t, Rect{r.left - 15, r.top - 15, r.width + 30, r.height + 30});
-                if (!clash) break;
+                if ((found = clear(r))) break;
                 r.top += 15 * 8;
             }
+            // Beside the boxes there is no room left inside the window: the first free place
+            // below the example, row by row from its left.
+            for (int top = firstTop; !found && top + tileSide <= end; top += 15 * 8)
+                for (int left = ex.left; !found && left + tileSide <= d.clientWidth; left += 15 * 8)
+                    if (clear(Rect{left, top, tileSide, tileSide})) {
+                        r = Rect{left, top, tileSide, tileSide};
+                        found = true;
+                    }
             taken.push_back(r);
             return r;
         };

@@ -1,7 +1,10 @@
 #include "launcher/course_menu.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "common/disc_search.h"
 #include "launcher/course_pages.h"
@@ -63,6 +66,10 @@ constexpr FolderCopy tableC[] = {
 };
 
 constexpr const char* handbook = "c:\\lxtyp\\晶格輸入法 手冊.exe";
+
+// The files on the disc that become the marks, below the disc's root.
+constexpr const char* firstMarkSource = "lxtyp\\a.bmp";
+constexpr const char* secondMarkSource = "lxtyp\\add\\Gp101.bmp";
 
 }  // namespace
 
@@ -249,10 +256,22 @@ std::string missingFilesText(const std::vector<std::string>& missing) {
 
 void CourseMenu::setBar(int value) { app().loadedForm("Form1").get<ProgressBar>("ProgressBar1").setValue(value); }
 
-void CourseMenu::copyFailed(const std::string& path, const std::error_code& why, bool folder) {
+void CourseMenu::copyFailed(const std::string& path, const std::error_code& why, Failure what) {
     copyStopped_ = true;
-    app().msgBox((folder ? "無法建立資料夾 " : "無法複製 ") + path + "：" + copyErrorText(why) + "。下次開啟課程時會再複製。",
-                 MsgButtons::OK, MsgIcon::Exclamation);
+    std::string text;
+    switch (what) {
+        case Failure::Writing: text = "無法複製 " + path + "：" + copyErrorText(why); break;
+        case Failure::MakingFolder: text = "無法建立資料夾 " + path + "：" + copyErrorText(why); break;
+        case Failure::Reading: text = "無法讀取 " + path + "：" + readErrorText(why); break;
+    }
+    app().msgBox(text + "。下次開啟課程時會再複製。", MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+void CourseMenu::missingOnDisc(const std::string& path) {
+    // A file of a folder named already is not named again.
+    for (const std::string& m : missing_)
+        if (path == m || (path.size() > m.size() && path.compare(0, m.size(), m) == 0 && path[m.size()] == '\\')) return;
+    missing_.push_back(path);
 }
 
 void CourseMenu::tellMissing() {
@@ -270,25 +289,65 @@ bool CourseMenu::makeFolder(const std::string& winPath) {
         auto host = app().files().resolve(winPath);
         if (host && std::filesystem::is_directory(*host, ec)) return true;
     }
-    copyFailed(winPath, why, true);
+    copyFailed(winPath, why, Failure::MakingFolder);
     return false;
 }
 
 bool CourseMenu::copyOne(const std::string& from, const std::string& to) {
     FileSystem& files = app().files();
     app().copyProgress().keepDrawing();
-    if (!files.resolve(from)) {
-        // Another try cannot bring it: skipped and named at the end.
-        missing_.push_back(files.absolute(from));
+    auto source = files.resolve(from);
+    if (!source) {
+        // Not found: in a disc folder that cannot be read, or not on the disc, which another try
+        // cannot change: skipped and named at the end.
+        if (auto folder = unreadableFolderAbove(files, from)) {
+            copyFailed(folder->winPath, folder->why, Failure::Reading);
+            return false;
+        }
+        missingOnDisc(files.absolute(from));
         return true;
     }
     std::error_code why;
     if (files.copyFile(from, to, why)) return true;
-    // A disc file that is there but cannot be read is named; else the file of the hard disk.
-    auto source = files.resolve(from);
-    const bool readable = source && std::ifstream(*source, std::ios::binary).good();
-    copyFailed(readable ? to : files.absolute(from), why);
+    // A disc file that cannot be read is named with its own reason; else the file of the hard disk.
+    if (const std::error_code reading = fileReadFailure(*source)) {
+        copyFailed(files.absolute(from), reading, Failure::Reading);
+        return false;
+    }
+    copyFailed(to, why, Failure::Writing);
     return false;
+}
+
+bool CourseMenu::markPresent(std::string_view mark, std::string_view note, const std::string& source) {
+    FileSystem& files = app().files();
+    if (files.fileTime(mark)) return true;
+    return files.fileTime(note) && !files.resolve(source);
+}
+
+void CourseMenu::writeMark(const std::string& source, std::string_view mark, std::string_view note) {
+    FileSystem& files = app().files();
+    if (!copyOne(source, std::string(mark))) return;
+    std::error_code ec;
+    if (files.fileTime(mark)) {
+        // The mark itself now says it; a note from a disc that lacked it would only linger.
+        if (auto old = files.resolve(note)) std::filesystem::remove(*old, ec);
+        return;
+    }
+    // The disc lacks the mark's file: the note says the copy finished without it.
+    const std::string text = "光碟上沒有 " + files.absolute(source) + "，其餘的檔案已經複製。\r\n";
+    std::error_code why = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (auto host = files.resolveForWrite(note)) {
+        const int out = ::open(host->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool ok = out >= 0 && ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        if (!ok) why = std::error_code(errno, std::generic_category());
+        if (out >= 0 && ::close(out) != 0 && ok) {
+            why = std::error_code(errno, std::generic_category());
+            ok = false;
+        }
+        if (ok) return;
+        ::unlink(host->c_str());
+    }
+    copyFailed(std::string(note), why, Failure::Writing);
 }
 
 void CourseMenu::cpyfle() {
@@ -296,8 +355,9 @@ void CourseMenu::cpyfle() {
     files.setCurrentDirectory("c:\\");
     missing_.clear();
     copyStopped_ = false;
-    const bool filesNeeded = !files.fileTime(firstMark);
-    if (filesNeeded || !files.fileTime(secondMark)) removeCopyLeftovers(files, "c:\\lxtyp");
+    const bool filesNeeded = !markPresent(firstMark, firstMarkNote, module_.discRoot + firstMarkSource);
+    if (filesNeeded || !markPresent(secondMark, secondMarkNote, module_.discRoot + secondMarkSource))
+        removeCopyLeftovers(files, "c:\\lxtyp");
     if (filesNeeded) copyFileByFile();
     setBar(100);
     cpysub();
@@ -334,29 +394,36 @@ void CourseMenu::copyFileByFile() {
             if (!copyOne(root + "vedio\\wave\\" + name, std::string("c:\\lxtyp\\vedio\\wave\\") + name)) return;
         setBar(g.barAfter);
     }
-    copyOne(root + "lxtyp\\" + markName, std::string(firstMark));
+    writeMark(root + firstMarkSource, firstMark, firstMarkNote);
 }
 
 void CourseMenu::cpysub() {
     FileSystem& files = app().files();
     files.setCurrentDirectory("c:\\");
-    if (!copyStopped_ && !files.fileTime(secondMark)) {
-        const std::string markName(secondMark.substr(secondMark.rfind('\\') + 1));
+    const std::string markName(secondMark.substr(secondMark.rfind('\\') + 1));
+    const std::string markSource = module_.discRoot + secondMarkSource;
+    if (!copyStopped_ && !markPresent(secondMark, secondMarkNote, markSource)) {
         bool complete = true;
         for (std::size_t k = 0; k < std::size(tableC) && !copyStopped_; ++k) {
             const FolderCopy& c = tableC[k];
             std::vector<std::string> holdBack;
             if (k == 0) holdBack.push_back(markName);  // the mark comes last
+            app().copyProgress().keepDrawing();  // the folder copy's own dialog paints after its first file
             CopyOutcome outcome = copyMatching(files, module_.discRoot + c.source, c.destination, app().copyProgress(), holdBack);
             if (k == 0) app().form("Form1").hide();
             switch (outcome.status) {
                 case CopyOutcome::Status::Done: break;
-                case CopyOutcome::Status::Missing: missing_.push_back(outcome.failedPath); break;
+                case CopyOutcome::Status::Missing: missingOnDisc(outcome.failedPath); break;
                 case CopyOutcome::Status::Cancelled: complete = false; break;
-                case CopyOutcome::Status::Failed: copyFailed(outcome.failedPath, outcome.why, outcome.makingFolder); break;
+                case CopyOutcome::Status::Failed:
+                    copyFailed(outcome.failedPath, outcome.why,
+                               outcome.reading        ? Failure::Reading
+                               : outcome.makingFolder ? Failure::MakingFolder
+                                                      : Failure::Writing);
+                    break;
             }
         }
-        if (complete && !copyStopped_) copyOne(module_.discRoot + "lxtyp\\add\\" + markName, std::string(secondMark));
+        if (complete && !copyStopped_) writeMark(markSource, secondMark, secondMarkNote);
     }
     if (!copyStopped_) tellMissing();
     get<TimerControl>("Timer1").setInterval(850);

@@ -25,6 +25,12 @@ void registerCourse(forms::Application& app, CourseModule& module);
 // copy without a mark, so that the next start completes it.
 inline constexpr std::string_view firstMark = "c:\\lxtyp\\a.bmp";
 inline constexpr std::string_view secondMark = "c:\\lxtyp\\add\\Gp101.bmp";
+// A disc that lacks a mark's own file cannot give the mark. A copy that finished all the same
+// writes a hidden note in its place; the note stands for the mark while the disc still lacks the
+// file, so that the next start neither copies again nor names the file again. A copy made from a
+// disc that holds the file has the mark itself and reads as it always did.
+inline constexpr std::string_view firstMarkNote = "c:\\lxtyp\\.copied-a.bmp";
+inline constexpr std::string_view secondMarkNote = "c:\\lxtyp\\.copied-add-Gp101.bmp";
 
 // A group of the file-by-file copy and the bar's value after it.
 struct CopyGroup {
@@ -72,8 +78,15 @@ private:
     void copyFileByFile();
     bool makeFolder(const std::string& winPath);
     bool copyOne(const std::string& from, const std::string& to);
+    // Whether a mark, or its note with the disc still lacking the mark's file, is there.
+    bool markPresent(std::string_view mark, std::string_view note, const std::string& source);
+    // Copies a mark's file as the last step of its copy, or writes its note when the disc lacks it.
+    void writeMark(const std::string& source, std::string_view mark, std::string_view note);
+    void missingOnDisc(const std::string& path);
     void setBar(int value);
-    void copyFailed(const std::string& path, const std::error_code& why, bool folder = false);
+    // What failed: writing the hard disk, making a folder there, or reading the disc.
+    enum class Failure { Writing, MakingFolder, Reading };
+    void copyFailed(const std::string& path, const std::error_code& why, Failure what);
     void tellMissing();
 
     CourseModule& module_;

@@ -60,7 +60,9 @@ const GuideDesign guides[] = {
     {"晶格輸入法課程及介紹", 6045, 4020, {0, 0, 6045, 4035}, "opinfrm-picture", 643, 453, opinLabels, opinFrames, {}, false, 2400, 0},
     {"介紹晶格輸入法", 5490, 5625, {0, -240, 5535, 5895}, "introinfrm-picture", 425, 400, introLabels, {}, introLines, false, 3600, 0},
     {"晶格速成課程", 5100, 5370, {-120, -240, 5295, 5655}, "crsinfrm-picture", 425, 401, courseLabels, {}, courseLines, false, 3600, 0},
-    {"晶格練習介紹", 6390, 6615, {0, 0, 6375, 6615}, "practice-background", 374, 329, practiceLabels, {}, {}, true, 1440, 0},
+    // The practice page leaves 6345 twips between its column of buttons and 完成, too little for
+    // the 6390 of its design and a window frame: 270 narrower, its picture with it, it stands clear.
+    {"晶格練習介紹", 6120, 6615, {0, 0, 6105, 6615}, "practice-background", 374, 329, practiceLabels, {}, {}, true, 1530, 0},
 };
 constexpr const char* guideNames[] = {"opinfrm", "IntroInfrm", "CrsInfrm", "infrm"};
 

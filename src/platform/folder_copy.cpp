@@ -1,8 +1,11 @@
 #include "platform/folder_copy.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <optional>
 
@@ -62,11 +65,21 @@ std::filesystem::path likelyHost(const std::optional<std::filesystem::path>& fol
     return folderHost ? *folderHost / name : std::filesystem::path();
 }
 
+// Why a source folder that listDirectory could not list is unreadable.
+std::error_code listFailure(const FileSystem& files, const std::string& winFolder) {
+    auto host = files.resolve(winFolder);
+    if (!host) return std::make_error_code(std::errc::no_such_file_or_directory);
+    const std::error_code why = folderReadFailure(*host);
+    return why ? why : std::make_error_code(std::errc::io_error);
+}
+
 // Lists what a folder holds, depth first, folders before their contents.
-bool plan(const FileSystem& files, const std::string& from, const std::string& to, std::vector<Step>& steps, std::string& failed) {
+bool plan(const FileSystem& files, const std::string& from, const std::string& to, std::vector<Step>& steps, std::string& failed,
+          std::error_code& why) {
     auto entries = files.listDirectory(from);
     if (!entries) {
         failed = from;
+        why = listFailure(files, from);
         return false;
     }
     const auto host = files.resolve(from);
@@ -74,7 +87,7 @@ bool plan(const FileSystem& files, const std::string& from, const std::string& t
     for (auto& e : *entries) {
         Step s{e.isDirectory, joined(from, e.name), joined(to, e.name), e.name, to, likelyHost(host, e.name)};
         steps.push_back(s);
-        if (e.isDirectory && !plan(files, s.from, s.to, steps, failed)) return false;
+        if (e.isDirectory && !plan(files, s.from, s.to, steps, failed, why)) return false;
     }
     return true;
 }
@@ -141,13 +154,18 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
         out.failedPath = std::move(path);
         return out;
     };
+    auto unreadable = [&](std::string path, std::error_code why) {
+        out.reading = true;
+        return fail(std::move(path), why);
+    };
 
     auto entries = files.listDirectory(folder);
     if (!entries) {
         std::error_code ec;
         auto host = files.resolve(folder);
-        if (host && std::filesystem::is_directory(*host, ec))
-            return fail(folderName, std::make_error_code(std::errc::permission_denied));
+        if (host && std::filesystem::is_directory(*host, ec)) return unreadable(folderName, listFailure(files, folder));
+        // Not found: either not there, or in a folder that cannot be read.
+        if (auto above = unreadableFolderAbove(files, folderName)) return unreadable(above->winPath, above->why);
         return missing(wild ? folderName : source);
     }
     std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
@@ -161,8 +179,8 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
         Step s{e.isDirectory, joined(folder, e.name), joined(dest, e.name), e.name, dest, likelyHost(folderHost, e.name)};
         steps.push_back(s);
         std::string failed;
-        if (e.isDirectory && !plan(files, s.from, s.to, steps, failed))
-            return fail(failed, std::make_error_code(std::errc::permission_denied));
+        std::error_code why;
+        if (e.isDirectory && !plan(files, s.from, s.to, steps, failed, why)) return unreadable(failed, why);
     }
     if (!matched) return wild ? out : missing(source);
 
@@ -199,7 +217,11 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
                                                    : files.copyInto(s.from, at->second, s.name, why);
         if (!copied) {
             progress.end();
-            return fail(files.resolve(s.from) ? s.to : s.from, why);
+            // The source that cannot be read is named with its own reason; else the destination.
+            auto host = plainFile(s.fromHost) ? std::optional(s.fromHost) : files.resolve(s.from);
+            if (!host) return unreadable(s.from, std::make_error_code(std::errc::no_such_file_or_directory));
+            if (const std::error_code reading = fileReadFailure(*host)) return unreadable(s.from, reading);
+            return fail(s.to, why);
         }
         ++out.filesCopied;
         if (!progress.advance(out.filesCopied, s.name)) {
@@ -232,6 +254,64 @@ std::string copyErrorText(const std::error_code& why) {
     if (why == std::errc::no_such_file_or_directory) return "找不到檔案";
     if (why == std::errc::file_exists || why == std::errc::is_a_directory) return "已有同名的檔案或資料夾";
     if (why == std::errc::io_error) return "磁碟讀寫錯誤";
+    return why.message();
+}
+
+std::error_code fileReadFailure(const std::filesystem::path& host) {
+    // Not held up by a pipe that nothing writes to.
+    const int in = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) return std::error_code(errno, std::generic_category());
+    std::error_code why;
+    struct stat st{};
+    if (::fstat(in, &st) != 0) why = std::error_code(errno, std::generic_category());
+    else if (S_ISDIR(st.st_mode)) why = std::make_error_code(std::errc::is_a_directory);
+    else if (!S_ISREG(st.st_mode)) why = std::make_error_code(std::errc::invalid_argument);
+    if (why) {
+        ::close(in);
+        return why;
+    }
+    std::vector<char> buffer(std::size_t{1} << 16);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::error_code(errno, std::generic_category());
+        if (n <= 0) break;
+    }
+    ::close(in);
+    return why;
+}
+
+std::error_code folderReadFailure(const std::filesystem::path& host) {
+    std::error_code why;
+    std::filesystem::directory_iterator it(host, why), end;
+    while (!why && it != end) it.increment(why);
+    return why;
+}
+
+std::optional<UnreadableFolder> unreadableFolderAbove(const FileSystem& files, std::string_view winPath) {
+    std::string path = files.absolute(winPath);
+    while (path.size() > 3 && path.back() == '\\') path.pop_back();
+    // From the folder that holds it upwards, to the first that exists.
+    while (path.size() > 3) {
+        const std::size_t cut = path.find_last_of('\\');
+        if (cut == std::string::npos) return std::nullopt;
+        path.resize(cut < 3 ? 3 : cut);
+        auto host = files.resolve(path);
+        if (!host) continue;
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*host, ec)) return std::nullopt;
+        if (std::error_code why = folderReadFailure(*host)) return UnreadableFolder{path, why};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string readErrorText(const std::error_code& why) {
+    if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted) return "沒有讀取的權限";
+    if (why == std::errc::io_error) return "資料讀取錯誤";
+    if (why == std::errc::is_a_directory) return "這是資料夾，不是檔案";
+    if (why == std::errc::invalid_argument) return "這不是一般的檔案";
+    if (why == std::errc::no_such_file_or_directory) return "找不到檔案";
     return why.message();
 }
 

@@ -2,6 +2,8 @@
 // The shell's folder copy: what a source pattern names goes into a destination folder, with a
 // progress window the learner can cancel.
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -40,6 +42,7 @@ struct CopyOutcome {
     std::size_t filesCopied = 0;
     std::string failedPath;  // the Windows path that could not be read or written, or is missing
     bool makingFolder = false;  // the failure was making the folder failedPath
+    bool reading = false;       // the failure was reading failedPath, a source file or folder
     std::error_code why;
 };
 
@@ -49,8 +52,9 @@ struct CopyOutcome {
 // the same name are replaced, missing folders made (the destination's too), and a folder that
 // exists already is used as it is. Entries of the source folder named in `holdBack` (file names,
 // any case) are left out. A pattern that matches nothing in its folder copies nothing and is no
-// failure; a missing source folder or named file is Missing. A copy stops at its first failure or
-// when the learner cancels; what was copied until then stays.
+// failure; a missing source folder or named file is Missing. A source folder that cannot be listed
+// or a source file that cannot be read is a failure with `reading` set. A copy stops at its first
+// failure or when the learner cancels; what was copied until then stays.
 CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std::string_view destinationFolder,
                          CopyProgress& progress, const std::vector<std::string>& holdBack = {});
 
@@ -61,7 +65,25 @@ bool matchesPattern(std::string_view name, std::string_view pattern);
 // Removes the temporary files that copies killed halfway left in a folder and the folders below it.
 void removeCopyLeftovers(const FileSystem& files, std::string_view winFolder);
 
-// The reason of a failed copy as the learner reads it.
+// The reason of a failed copy as the learner reads it: the copy could not write its destination.
 std::string copyErrorText(const std::error_code& why);
+
+// Why a host file cannot be read to its end; empty when it can. A folder or anything else that is
+// no plain file cannot be read as one.
+std::error_code fileReadFailure(const std::filesystem::path& host);
+// Why a host folder cannot be listed; empty when it can.
+std::error_code folderReadFailure(const std::filesystem::path& host);
+
+// For a source that FileSystem::resolve does not find: the folder above it that exists but cannot
+// be listed, with the reason, so that the source may be there unseen. Nothing when the deepest
+// folder above it that exists can be listed: then the source is not there.
+struct UnreadableFolder {
+    std::string winPath;
+    std::error_code why;
+};
+std::optional<UnreadableFolder> unreadableFolderAbove(const FileSystem& files, std::string_view winPath);
+
+// The reason a source file or folder cannot be read, as the learner reads it.
+std::string readErrorText(const std::error_code& why);
 
 }  // namespace lx

@@ -50,11 +50,15 @@ bool chunksFitFile(const std::string& hostPath) {
     const auto fileSize = static_cast<std::uint64_t>(in.tellg());
     std::array<unsigned char, 12> head{};
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(head.data()), 12)) return true;  // too short: SDL refuses it
+    if (!in.read(reinterpret_cast<char*>(head.data()), 12)) return false;  // too short for a wave file
     const auto le32 = [](const unsigned char* b) {
         return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
     };
-    if (std::string_view(reinterpret_cast<const char*>(head.data()), 4) != "RIFF") return true;
+    // Only a RIFF wave file is a sound (SDL would also take one whose RIFF header is missing, and
+    // then trust whatever sizes follow).
+    if (std::string_view(reinterpret_cast<const char*>(head.data()), 4) != "RIFF" ||
+        std::string_view(reinterpret_cast<const char*>(head.data()) + 8, 4) != "WAVE")
+        return false;
     for (std::uint64_t at = 12; at + 8 <= fileSize;) {
         std::array<unsigned char, 8> chunk{};
         in.seekg(static_cast<std::streamoff>(at));
@@ -161,6 +165,7 @@ std::optional<std::vector<std::int16_t>> decodeWav(const std::string& hostPath, 
         bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
     }
     std::vector<std::int16_t> out(bytes.size() / sizeof(std::int16_t));
+    if (out.empty()) return std::nullopt;  // less than one sample after conversion
     std::memcpy(out.data(), bytes.data(), out.size() * sizeof(std::int16_t));
     return out;
 }

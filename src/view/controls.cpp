@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <deque>
 
 #include "forms/form.h"
 #include "view/fonts.h"
@@ -42,11 +43,38 @@ void drawFrameRect(QPainter& p, const QRect& r, int s, const QColor& c) {
     p.fillRect(QRect(r.right() + 1 - s, r.top(), s, r.height()), c);
 }
 
+// A picture made smaller by a stretch, smoothed once for the size it is shown at: a large picture
+// shown again and again (the course menu's alternating logo) is not scaled down at every paint.
+// The few most recent are kept, by the image's identity and the size.
+QImage shrunk(const QImage& img, const QSize& size) {
+    struct Entry {
+        qint64 key;
+        QSize size;
+        QImage scaled;
+    };
+    static std::deque<Entry> recent;
+    constexpr std::size_t kept = 8;
+    for (auto it = recent.begin(); it != recent.end(); ++it)
+        if (it->key == img.cacheKey() && it->size == size) {
+            Entry hit = std::move(*it);
+            recent.erase(it);
+            recent.push_front(std::move(hit));
+            return recent.front().scaled;
+        }
+    recent.push_front({img.cacheKey(), size, img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)});
+    if (recent.size() > kept) recent.pop_back();
+    return recent.front().scaled;
+}
+
 // Pictures keep their pixels crisp when enlarged by the whole-number scale, and are smoothed only
 // when a stretch makes them smaller.
 void drawImage(QPainter& p, const QRect& target, const QImage& img) {
     const bool shrinking = target.width() < img.width() || target.height() < img.height();
-    p.setRenderHint(QPainter::SmoothPixmapTransform, shrinking);
+    if (shrinking && target.width() > 0 && target.height() > 0) {
+        p.drawImage(target.topLeft(), shrunk(img, target.size()));
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(target, img);
 }
 

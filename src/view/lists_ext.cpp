@@ -189,12 +189,16 @@ protected:
         if (caret >= 0) {
             const QList<uint> shownUcs = shown.toUcs4();
             const qreal lh = lineHeight(style.font, s);
+            // A single line risen in a low box takes its caret with it.
+            QStringList shownLines = wrapText(shown, style.font, multi ? textArea.width() : 0, s);
+            while (shownLines.size() > 1 && shownLines.back().trimmed().isEmpty()) shownLines.pop_back();
+            const qreal top = textArea.top() - lineLift(shownLines, style.font, s, textArea.height());
             // Where the text after the first n characters begins.
             auto after = [&](qsizetype n) {
                 const QStringList lines = wrapText(part(shownUcs, 0, n), style.font, multi ? textArea.width() : 0, s);
                 const QString last = lines.isEmpty() ? QString() : lines.back();
                 return QPointF(textArea.left() + textWidth(last, style.font, s),
-                               textArea.top() + lh * static_cast<qreal>(std::max<qsizetype>(0, lines.size() - 1)));
+                               top + lh * static_cast<qreal>(std::max<qsizetype>(0, lines.size() - 1)));
             };
             const QPointF start = after(caret);
             const QPointF end = preedit.isEmpty() ? start : after(caret + preedit.toUcs4().size());

@@ -108,10 +108,12 @@ bool bitmapComplete(const QByteArray& data, qsizetype dibAt, qsizetype pixelsAt,
     if (compression == 1 || compression == 2)
         return runLengthComplete(data, pixelsAt, compression == 1 ? 8 : 4, static_cast<std::uint32_t>(rows));
     if (compression != 0 && compression != 3) return true;  // embedded JPEG or PNG: their own reader judges
+    if (bits < 1 || bits > 32) return false;
+    // Sizes from a damaged header can be large enough to overflow the product, so the rows are
+    // checked against what the file holds after the pixels start.
     const std::int64_t stride = ((width * bits + 31) / 32) * 4;
-    std::int64_t need = pixelsAt + stride * rows;
-    if (inIcon) need += ((width + 31) / 32) * 4 * rows;  // the mask
-    return need <= data.size();
+    const std::int64_t mask = inIcon ? ((width + 31) / 32) * 4 : 0;
+    return (stride + mask) <= (data.size() - pixelsAt) / rows;
 }
 
 bool iconEntriesComplete(const QByteArray& data) {

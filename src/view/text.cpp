@@ -75,6 +75,11 @@ bool isBlank(char32_t c) { return c == ' ' || c == '\t'; }
 // faces centre the ink of a Chinese character in the line's height, the Latin faces put the
 // baseline at the design ascent.
 //
+// A single line set from the top of an area lower than the line's ink needs rises into the empty
+// room above its ink (`lineLift`): the Latin faces leave the internal leading above a capital,
+// and a letter in a box lower than its pitch (the keyboard drill's key letters: 12 px Times in
+// 11 px inside the box's border) so keeps its foot and its tail, E apart from F and Q from O.
+//
 // Where a text does not fit its rectangle even so, `fittedFont` shrinks that control's font a
 // design pixel at a time (see text.h).
 
@@ -302,12 +307,38 @@ qreal inkBottom(const QString& line, const QFont& font, int scale) {
     return bottom;
 }
 
+qreal inkTop(const QString& line, const QFont& font, int scale) {
+    const DesignMetrics& m = metricsOf(font, scale);
+    const qreal baseline = baselineOffset(m, font);
+    qreal top = m.lineHeight();
+    forEachCodePoint(line, [&](char32_t c, qsizetype pos, qsizetype len) {
+        if (isBlank(c)) return;
+        if (tableGlyphFor(c, font)) {
+            top = std::min(top, (m.lineHeight() - std::min<qreal>(m.lineHeight(), font.pixelSize())) / 2);
+            return;
+        }
+        const QRectF ink = QFontMetricsF(m.glyphFont(c, font)).tightBoundingRect(line.mid(pos, len));
+        if (!ink.isEmpty()) top = std::min(top, baseline + ink.top());
+    });
+    return std::max<qreal>(0, top);
+}
+
+qreal lineLift(const QStringList& lines, const QFont& font, int scale, qreal height) {
+    if (lines.size() != 1) return 0;
+    const qreal bottom = std::min(lineHeight(font, scale), inkBottom(lines.front(), font, scale));
+    if (bottom <= height + 0.01) return 0;
+    // Whole pixels of the view, so that scale 2 stays scale 1 doubled.
+    const qreal s = std::max(1, scale);
+    return std::min(std::ceil((bottom - height - 0.01) / s), std::floor(inkTop(lines.front(), font, scale) / s)) * s;
+}
+
 bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap) {
     QStringList lines = wrapText(text, font, wrap ? area.width() : 0, scale);
     while (lines.size() > 1 && trimmedEnd(lines.back()).isEmpty()) lines.pop_back();
-    // A line needs its pitch, or less where its ink ends higher.
+    // A line needs its pitch, or less where its ink ends higher; a single line may rise into the
+    // room above its ink.
     const qreal pitch = lineHeight(font, scale);
-    const qreal last = std::min(pitch, inkBottom(lines.back(), font, scale));
+    const qreal last = std::min(pitch, inkBottom(lines.back(), font, scale)) - lineLift(lines, font, scale, area.height());
     if (pitch * static_cast<qreal>(lines.size() - 1) + last > area.height() + 0.01) return false;
     for (const QString& line : lines)
         if (textWidth(trimmedEnd(line), font, scale) > area.width() + 0.01) return false;
@@ -404,6 +435,11 @@ void drawTextBlock(QPainter& p, const QRectF& rect, const QString& text, const T
     qreal top = rect.top();
     if (align & Qt::AlignVCenter) top = std::floor(rect.top() + (rect.height() - blockHeight) / 2);
     else if (align & Qt::AlignBottom) top = rect.bottom() - blockHeight;
+    else {
+        QStringList shown = lines;
+        while (shown.size() > 1 && trimmedEnd(shown.back()).isEmpty()) shown.pop_back();
+        top -= lineLift(shown, style.font, style.scale, rect.height());
+    }
 
     qsizetype cursor = 0;  // where the search for the next line in the text starts
     for (const QString& line : lines) {

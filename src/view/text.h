@@ -42,11 +42,19 @@ QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int
 
 // Whether `text` laid out in `area` (wrapped at its width when `wrap`) fits it whole: every line
 // within the width, and all lines within the height: each line its pitch, the last one only down
-// to its ink where that ends higher (the empty part below may be cut, as the toolkit cut it).
+// to its ink where that ends higher (the empty part below may be cut, as the toolkit cut it), a
+// single line risen by `lineLift`.
 bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap);
 
-// How far below the top of its line the ink of `line` reaches.
+// How far below the top of its line the ink of `line` reaches, and where its ink begins.
 qreal inkBottom(const QString& line, const QFont& font, int scale);
+qreal inkTop(const QString& line, const QFont& font, int scale);
+
+// How far a top-aligned text of a single line rises in an area `height` high so that its ink ends
+// inside: by what its ink (down to its pitch) reaches below, but no further than the empty room
+// above its ink allows (in whole pixels of the design); 0 for several lines. A letter of a Latin
+// face in a box lower than its pitch (a capital's room above, a Q's tail below) so shows whole.
+qreal lineLift(const QStringList& lines, const QFont& font, int scale, qreal height);
 
 // The font a control shows `text` in: its own, or, where the text does not fit `area` even in the
 // design metrics, the same font made smaller one design pixel at a time until it does. A text

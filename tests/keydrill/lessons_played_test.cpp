@@ -539,7 +539,7 @@ const Stated stated[] = {
     {.form = "Form29", .option = "Option1"}, {.form = "Form30", .option = "Option2"}, {.form = "Form31", .option = "Option3"}, {.form = "Form32", .option = "Option4"},
     {.form = "Form33", .option = "Option5"}, {.form = "Form34", .option = "Option6"}, {.form = "Form35", .option = "Option7"}, {.form = "form36", .option = "Option8"}, {.form = "form37", .option = "Option9"},
     {.form = "Form38", .option = "Option10", .hintAtLoad = "", .hintColor = 0x07B114}, {.form = "Form39", .option = "Option11", .hintAtLoad = "", .hintColor = 0x07B114},
-    {.form = "Form40", .option = "Option12", .hintAtLoad = "提示", .hintColor = 0x07B114}, {.form = "Form41", .option = "Option13", .hintAtLoad = "", .hintColor = 0x46A70C},
+    {.form = "Form40", .option = "Option12", .hintAtLoad = "提示", .hintColor = 0x07B114}, {.form = "Form41", .option = "Option13", .hintAtLoad = "", .hintColor = 0x07B114},
     {.form = "Form42", .option = "Option14"}, {.form = "Form43", .option = "Option15"}, {.form = "Form44", .option = "Option16"}, {.form = "Form45", .option = "Option17"}, {.form = "Form46", .option = "Option18"},
     {.form = "Form47", .option = "Option19", .chosecharShows = "Form61"}, {.form = "Form48", .option = "Option20", .chosecharShows = "Form61"},
     {.form = "Form49", .option = "Option21", .chosecharShows = "Form61", .endsAt = "Form61"}, {.form = "Form50", .option = "Option22", .chosecharShows = "Form61"},

@@ -2,6 +2,8 @@
 // guide pop-ups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "forms/errors.h"
@@ -9,6 +11,7 @@
 #include "launcher/course_menu.h"
 #include "launcher/course_pages.h"
 #include "launcher/guides.h"
+#include "disk_faults.h"
 #include "launcher_world.h"
 
 using namespace lx;
@@ -121,6 +124,40 @@ TEST_F(Course, ProgressWindowIsHiddenAfterTheFirstFolderCopy) {
     EXPECT_EQ(visibleAtBegin, (std::vector<bool>{true, false, false, false, false, false}));
 }
 
+TEST_F(Course, TheCopyLetsItsWindowsPaintAfterEveryFile) {
+    // Many files on a slow disc: each file taken from it costs a few milliseconds.
+    for (int k = 0; k < 300; ++k) root.write("disc/lxtyp/p15bmp/p" + std::to_string(k) + ".bmp", "picture");
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::size_t> filesAtChance;
+    std::vector<Clock::duration> gaps;
+    Clock::time_point last{};
+    copies.onDraw = [&] {
+        const auto now = Clock::now();
+        if (last != Clock::time_point{}) gaps.push_back(now - last);
+        filesAtChance.push_back(filesOnC());
+        last = Clock::now();  // counting the files is the test's time, not the copy's
+    };
+    {
+        lx::testing::DiskFaults faults;
+        faults.slowDisc = root.path() / "disc";
+        faults.slowOpenMs = 3;
+        lx::testing::FaultyDisks slow(faults);
+        start();
+    }
+    const auto end = Clock::now();
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(filesOnC(), 143u + 40u + 11u + 300u);
+    // Never more than one file between two chances to paint...
+    ASSERT_FALSE(filesAtChance.empty());
+    EXPECT_LE(filesAtChance.front(), 1u);
+    for (std::size_t k = 1; k < filesAtChance.size(); ++k) ASSERT_LE(filesAtChance[k] - filesAtChance[k - 1], 1u) << "chance " << k;
+    EXPECT_LE(filesOnC() - filesAtChance.back(), 1u);
+    // ...and so no paint waits long, from the first file to the end of the copy.
+    gaps.push_back(end - last);
+    const auto longest = *std::max_element(gaps.begin(), gaps.end());
+    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 100);
+}
+
 TEST_F(Course, TheMarksDecideWhatIsCopied) {
     struct Case {
         bool first, second;
@@ -165,13 +202,18 @@ TEST_F(Course, WhatTheDiscLacksIsSkippedNamedOnceAndHoldsNoMarkBack) {
         const char* remove;   // below the disc's folder
         bool emptyFolder;     // remove leaves the folder, empty
         const char* named;    // in the message, or nullptr for none
+        bool firstNoted, secondNoted;  // a note stands for the mark the disc cannot give
     };
     const Case cases[] = {
-        {"lxtyp/k2.bmp", false, "e:\\lxtyp\\k2.bmp"},
-        {"vedio/wave/sun.mpg", false, "e:\\vedio\\wave\\sun.mpg"},
-        {"lxtyp/速成聲音", false, "e:\\lxtyp\\速成聲音"},
-        {"lxtyp/速成聲音", true, nullptr},
-        {"lxtyp/matching.txt", false, "e:\\lxtyp\\matching.txt"},
+        {"lxtyp/k2.bmp", false, "e:\\lxtyp\\k2.bmp", false, false},
+        {"vedio/wave/sun.mpg", false, "e:\\vedio\\wave\\sun.mpg", false, false},
+        {"lxtyp/速成聲音", false, "e:\\lxtyp\\速成聲音", false, false},
+        {"lxtyp/速成聲音", true, nullptr, false, false},
+        {"lxtyp/matching.txt", false, "e:\\lxtyp\\matching.txt", false, false},
+        // The marks' own files: the copy is complete without them all the same.
+        {"lxtyp/a.bmp", false, "e:\\lxtyp\\a.bmp", true, false},
+        {"lxtyp/add/Gp101.bmp", false, "e:\\lxtyp\\add\\Gp101.bmp", false, true},
+        {"lxtyp/add", false, "e:\\lxtyp\\add", false, true},  // named once, not with its mark again
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.remove) + (k.emptyFolder ? " (emptied)" : ""));
@@ -185,8 +227,10 @@ TEST_F(Course, WhatTheDiscLacksIsSkippedNamedOnceAndHoldsNoMarkBack) {
         if (k.named) {
             EXPECT_EQ(t[1], std::string("光碟上沒有下列檔案，未能複製：\n") + k.named);
         }
-        EXPECT_TRUE(w.onC("lxtyp/a.bmp"));
-        EXPECT_TRUE(w.onC("lxtyp/add/Gp101.bmp"));
+        EXPECT_EQ(w.onC("lxtyp/a.bmp"), !k.firstNoted);
+        EXPECT_EQ(w.onC("lxtyp/.copied-a.bmp"), k.firstNoted);
+        EXPECT_EQ(w.onC("lxtyp/add/Gp101.bmp"), !k.secondNoted);
+        EXPECT_EQ(w.onC("lxtyp/.copied-add-Gp101.bmp"), k.secondNoted);
         EXPECT_TRUE(w.onC("lxtyp/mixdrill.exe")) << "the copy went past the missing file";
         EXPECT_TRUE(w.onC("lxtyp/LATX1.jpg"));
         EXPECT_TRUE(w.menu().isVisible());
@@ -200,7 +244,22 @@ TEST_F(Course, WhatTheDiscLacksIsSkippedNamedOnceAndHoldsNoMarkBack) {
         again.start();
         EXPECT_EQ(again.texts().size(), 1u);
         EXPECT_TRUE(again.copies.copies.empty());
+        EXPECT_EQ(again.seen.barValues, std::vector<int>{100});
     }
+}
+
+TEST_F(Course, ANoteStandsForItsMarkOnlyWhileTheDiscLacksTheMarksFile) {
+    // Notes left by a copy from a disc without the marks' files, and a disc that has them again:
+    // the copies run and the marks themselves arrive.
+    root.write("c/lxtyp/.copied-a.bmp", "note");
+    root.write("c/lxtyp/.copied-add-Gp101.bmp", "note");
+    start();
+    EXPECT_EQ(texts().size(), 1u);
+    EXPECT_EQ(copies.copies.size(), 6u);
+    EXPECT_EQ(readFile(c() / "lxtyp/a.bmp"), "lxtyp/a.bmp");
+    EXPECT_EQ(readFile(c() / "lxtyp/add/Gp101.bmp"), "lxtyp/add/Gp101.bmp");
+    EXPECT_FALSE(onC("lxtyp/.copied-a.bmp")) << "the mark replaces its note";
+    EXPECT_FALSE(onC("lxtyp/.copied-add-Gp101.bmp"));
 }
 
 TEST(CourseMessages, AtMostTenMissingNamesThenHowManyMore) {
@@ -240,6 +299,89 @@ TEST_F(Course, AHardDiskFailureStopsTheCopyWithOneMessageAndNoMark) {
     EXPECT_TRUE(again.onC("lxtyp/a.bmp"));
     EXPECT_TRUE(again.onC("lxtyp/k2.bmp"));
     EXPECT_TRUE(again.onC("lxtyp/add/Gp101.bmp"));
+}
+
+TEST_F(Course, AFailureToReadTheDiscOrWriteTheHardDiskIsOneMessageWithItsCause) {
+    using lx::testing::DiskFaults;
+    enum Drive { C, Disc };
+    struct Case {
+        const char* what;
+        Drive drive;
+        const char* faulty;  // below the drive's folder, "" for all of it
+        fs::path DiskFaults::* kind;
+        bool filesDone;  // the first mark is there from an earlier start
+        bool halfDone;   // an earlier start stopped after making the folders
+        const char* text;
+    };
+    const char* again = "。下次開啟課程時會再複製。";
+    const Case cases[] = {
+        {"read-only hard disk", C, "", &DiskFaults::readOnly, false, false, "無法建立資料夾 c:\\lxtyp：磁碟有防寫保護"},
+        {"read-only hard disk, folders there", C, "", &DiskFaults::readOnly, false, true,
+         "無法複製 c:\\lxtyp\\a1.bmp：磁碟有防寫保護"},
+        {"read-only hard disk, folder copies", C, "", &DiskFaults::readOnly, true, false,
+         "無法建立資料夾 c:\\lxtyp\\add：磁碟有防寫保護"},
+        {"full hard disk", C, "", &DiskFaults::full, false, false, "無法複製 c:\\lxtyp\\a1.bmp：磁碟已滿"},
+        {"full hard disk, folder copies", C, "", &DiskFaults::full, true, false, "無法複製 c:\\lxtyp\\add\\gp102.bmp：磁碟已滿"},
+        {"damaged disc file", Disc, "lxtyp/k2.bmp", &DiskFaults::unreadable, false, false,
+         "無法讀取 e:\\lxtyp\\k2.bmp：資料讀取錯誤"},
+        {"disc file that cannot be opened", Disc, "vedio/wave/sun.mpg", &DiskFaults::unopenable, false, false,
+         "無法讀取 e:\\vedio\\wave\\sun.mpg：沒有讀取的權限"},
+        {"damaged disc file, folder copies", Disc, "lxtyp/add/gp102.bmp", &DiskFaults::unreadable, true, false,
+         "無法讀取 e:\\lxtyp\\add\\gp102.bmp：資料讀取錯誤"},
+        {"disc folder that cannot be listed", Disc, "lxtyp/p15bmp", &DiskFaults::unopenable, true, false,
+         "無法讀取 e:\\lxtyp\\P15bmp：沒有讀取的權限"},
+        {"disc folder inside a folder copy", Disc, "lxtyp/add/more", &DiskFaults::unopenable, true, false,
+         "無法讀取 e:\\lxtyp\\add\\more：沒有讀取的權限"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CourseWorld w;
+        if (k.filesDone) w.root.write("c/lxtyp/a.bmp", "old");
+        if (k.halfDone) {
+            fs::create_directories(w.c() / "lxtyp/速成聲音");
+            fs::create_directories(w.c() / "lxtyp/vedio/wave");
+        }
+        const std::size_t before = w.filesOnC();
+        {
+            DiskFaults faults;
+            faults.*k.kind = w.root.path() / (k.drive == C ? "c" : "disc") / k.faulty;
+            lx::testing::FaultyDisks disks(faults);
+            w.start();
+            EXPECT_GT(lx::testing::FaultyDisks::failures(), 0) << "the fault was met";
+        }
+        ASSERT_FALSE(w.app.ended()) << w.app.fatalError();
+        auto t = w.texts();
+        ASSERT_EQ(t.size(), 2u) << "one message after the question";
+        EXPECT_EQ(t[1], std::string(k.text) + again);
+        EXPECT_EQ(w.boxes.asked[1].icon, MsgIcon::Exclamation);
+        // No mark and no note stands for a copy that stopped.
+        EXPECT_EQ(w.onC("lxtyp/a.bmp"), k.filesDone);
+        EXPECT_FALSE(w.onC("lxtyp/add/Gp101.bmp"));
+        EXPECT_FALSE(w.onC("lxtyp/.copied-a.bmp"));
+        EXPECT_FALSE(w.onC("lxtyp/.copied-add-Gp101.bmp"));
+        if (k.drive == C) {
+            EXPECT_EQ(w.filesOnC(), before) << "nothing written, nothing half-written left";
+        }
+        EXPECT_TRUE(w.menu().isVisible());
+        EXPECT_FALSE(w.form("Form1").isVisible());
+        EXPECT_EQ(w.interval(), 850);
+
+        // The next start, the fault gone, completes the copy and writes both marks.
+        CourseWorld next;
+        fs::remove_all(next.root.path());
+        fs::copy(w.root.path(), next.root.path(), fs::copy_options::recursive);
+        next.start();
+        EXPECT_EQ(next.texts().size(), 1u);
+        EXPECT_TRUE(next.onC("lxtyp/a.bmp"));
+        EXPECT_TRUE(next.onC("lxtyp/add/Gp101.bmp"));
+        EXPECT_TRUE(next.onC("lxtyp/add/more/wgp101.bmp"));
+        EXPECT_TRUE(next.onC("lxtyp/P15bmp/p5a1.bmp"));
+        EXPECT_TRUE(next.onC("lxtyp/LATX1.jpg"));
+        if (!k.filesDone) {
+            EXPECT_TRUE(next.onC("lxtyp/k2.bmp"));
+            EXPECT_TRUE(next.onC("lxtyp/vedio/wave/sun.mpg"));
+        }
+    }
 }
 
 TEST_F(Course, AFolderThatCannotBeMadeIsNamedWithItsCause) {
@@ -523,25 +665,32 @@ TEST_F(Course, PagesAreDesignedAsTheirTables) {
 
 TEST_F(Course, GuidePopupsStandBesideTheButtonsTheyTalkAbout) {
     start();
-    struct Case {
-        const char* guide;
-        const char* owner;
-        int slack;  // twips a pop-up too wide for the room between the buttons may reach over them
+    const std::pair<const char*, const char*> guides[] = {
+        {"opinfrm", "晶格介紹"}, {"IntroInfrm", "輸入法介紹"}, {"CrsInfrm", "學習課程"}, {"infrm", "晶格練習"}};
+    // The owner is maximised at the screen's top-left corner; the pop-up stands where it says. Both
+    // have the same frame: none (no window manager), or a title bar with borders of 4 pixels, the
+    // owner's perhaps without side borders when maximised.
+    struct Frame {
+        int titleBar, border, ownerSide;
     };
-    // The practice page leaves 6345 twips between its column of buttons and 完成: its pop-up,
-    // 6390 wide, touches both by a pixel and a half.
-    const Case cases[] = {{"opinfrm", "晶格介紹", 0}, {"IntroInfrm", "輸入法介紹", 0}, {"CrsInfrm", "學習課程", 0}, {"infrm", "晶格練習", 30}};
-    constexpr int titleBar = 375;  // a window manager's title bar above the client area
-    for (const Case& k : cases) {
-        Form& guide = form(k.guide);
+    const Frame frames[] = {{0, 0, 0}, {375, 60, 0}, {375, 60, 60}};
+    for (const auto& [name, owner] : guides) {
+        Form& guide = form(name);
         guide.load();
-        EXPECT_EQ(guide.startPosition(), StartPosition::Manual) << k.guide;
-        const int l = guide.left() + k.slack, t = guide.top() + k.slack;
-        const int r = guide.left() + guide.clientWidth() - k.slack, b = guide.top() + titleBar + guide.clientHeight() - k.slack;
-        for (const auto& c : form(k.owner).controls()) {
-            if (c->kind() != ControlKind::CommandButton) continue;
-            const bool apart = c->left() + c->width() <= l || c->left() >= r || c->top() + c->height() <= t || c->top() >= b;
-            EXPECT_TRUE(apart) << k.guide << " covers " << c->name() << " of " << k.owner;
+        EXPECT_EQ(guide.startPosition(), StartPosition::Manual) << name;
+        EXPECT_GE(guide.left(), 0) << name;
+        EXPECT_GE(guide.top(), 0) << name;
+        for (const Frame& f : frames) {
+            const int l = guide.left(), t = guide.top();
+            const int r = l + guide.clientWidth() + 2 * f.border, b = t + f.titleBar + guide.clientHeight() + f.border;
+            EXPECT_LE(r, 12000) << name << " stays on the 800 by 600 screen";
+            EXPECT_LE(b, 9000) << name << " stays on the 800 by 600 screen";
+            for (const auto& c : form(owner).controls()) {
+                if (c->kind() != ControlKind::CommandButton) continue;
+                const int cl = f.ownerSide + c->left(), ct = f.titleBar + c->top();
+                const bool apart = cl + c->width() <= l || cl >= r || ct + c->height() <= t || ct >= b;
+                EXPECT_TRUE(apart) << name << " covers " << c->name() << " of " << owner << " with a frame of " << f.border;
+            }
         }
     }
 }

@@ -47,9 +47,13 @@ public:
     }
     bool advance(std::size_t done, const std::string&) override {
         copies.back().done = done;
+        if (onDraw) onDraw();
         return !(cancelCopy && copies.size() == *cancelCopy);
     }
     void end() override {}
+    void keepDrawing() override {
+        if (onDraw) onDraw();
+    }
     struct Copy {
         std::string from, to;
         std::size_t total, done;
@@ -57,6 +61,9 @@ public:
     std::vector<Copy> copies;
     std::optional<std::size_t> cancelCopy;  // 1-based
     std::function<void()> onBegin;
+    // Each chance the copy gives its windows to paint: between files, and after each file of a
+    // folder copy.
+    std::function<void()> onDraw;
 };
 
 // Keeps what the view would see: forms shown and the values a progress bar took.

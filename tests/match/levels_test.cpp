@@ -388,6 +388,28 @@ TEST_F(Level, HoldingTheRightButtonOnATileShowsItsHint) {
     }
 }
 
+// A left click while the right button holds a hint, on the tile or off it: the right release
+// still reaches the tile and takes the hint away.
+TEST_F(Level, ALeftClickWhileTheRightButtonHoldsAHintLeavesNoHintBehind) {
+    const HintCase& hc = hintCases[0];
+    LevelForm& f = reach(hc.level);
+    Control& t = f.get(hc.tile);
+    const Rect r = t.formRect();
+    const Color before = f.get(f.data().characterLabels[0]).foreColor();
+    for (Control* leftOn : {&t, &f.get("Command1")}) {
+        SCOPED_TRACE(leftOn->name());
+        h.app.mouseDown(f, &t, buttons::Right, 0, r.left + 10, r.top + 10);
+        for (const char* s : hc.shapes) EXPECT_TRUE(f.get(s).visible()) << s;
+        h.app.mouseDown(f, leftOn, buttons::Left, 0, r.left + 20, r.top + 20);
+        h.app.mouseUp(f, leftOn, buttons::Left, 0, r.left + 20, r.top + 20);
+        h.app.mouseUp(f, nullptr, buttons::Right, 0, 100, 100);
+        for (const char* s : hc.shapes) EXPECT_FALSE(f.get(s).visible()) << s;
+        EXPECT_EQ(t.dragMode(), DragMode::Automatic);
+        EXPECT_EQ(f.get(f.data().characterLabels[0]).foreColor(), before);
+        EXPECT_TRUE(f.isVisible()) << "the left click went to the tile under the capture, not to a button";
+    }
+}
+
 TEST_F(Level, LevelOnesFirstTileDragsAfterItsOwnLeftPress) {
     LevelForm& f = reach('1');
     Control& t = f.get("Picture9");

@@ -2,6 +2,7 @@
 #include "platform/folder_copy.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -138,6 +139,53 @@ TEST_F(Folders, FailuresNameWhatFailed) {
     EXPECT_TRUE(out.makingFolder);
     EXPECT_TRUE(fs::exists(tmp / "c/dst/a.bmp")) << "what came before stays";
     EXPECT_EQ(progress.ends, 1);
+}
+
+TEST_F(Folders, ASourceThatIsNoPlainFileIsAReadFailureOfTheSource) {
+    write("disc/src/a.bmp");
+    ASSERT_EQ(::mkfifo((tmp / "disc/src/b.bmp").c_str(), 0644), 0);
+    Counting progress;
+    auto out = copyMatching(files, "e:\\src\\*.*", "c:\\dst", progress);
+    EXPECT_EQ(out.status, CopyOutcome::Status::Failed);
+    EXPECT_TRUE(out.reading);
+    EXPECT_FALSE(out.makingFolder);
+    EXPECT_EQ(out.failedPath, "e:\\src\\b.bmp");
+    EXPECT_EQ(readErrorText(out.why), "這不是一般的檔案");
+    EXPECT_EQ(read("c/dst/a.bmp"), "x") << "what came before stays";
+    EXPECT_FALSE(fs::exists(tmp / "c/dst/b.bmp"));
+
+    // Read as files: a folder, a pipe, a file that reads, one that is not there.
+    EXPECT_EQ(fileReadFailure(tmp / "disc/src"), std::errc::is_a_directory);
+    EXPECT_EQ(fileReadFailure(tmp / "disc/src/b.bmp"), std::errc::invalid_argument);
+    EXPECT_FALSE(fileReadFailure(tmp / "disc/src/a.bmp"));
+    EXPECT_EQ(fileReadFailure(tmp / "disc/src/none.bmp"), std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(folderReadFailure(tmp / "disc/src"));
+    EXPECT_EQ(folderReadFailure(tmp / "disc/none"), std::errc::no_such_file_or_directory);
+    // Above a source that is not there lies a folder that reads: then it is simply missing.
+    EXPECT_FALSE(unreadableFolderAbove(files, "e:\\src\\none.bmp"));
+    EXPECT_FALSE(unreadableFolderAbove(files, "e:\\none\\deeper\\none.bmp"));
+}
+
+TEST(CopyMessages, ReadAndWriteFailuresHaveTheirOwnCauses) {
+    struct Case {
+        std::errc why;
+        const char* reading;  // nullptr: no read fails so
+        const char* writing;
+    };
+    const Case cases[] = {
+        {std::errc::permission_denied, "沒有讀取的權限", "沒有寫入的權限"},
+        {std::errc::io_error, "資料讀取錯誤", "磁碟讀寫錯誤"},
+        {std::errc::no_such_file_or_directory, "找不到檔案", "找不到檔案"},
+        {std::errc::no_space_on_device, nullptr, "磁碟已滿"},
+        {std::errc::read_only_file_system, nullptr, "磁碟有防寫保護"},
+        {std::errc::is_a_directory, "這是資料夾，不是檔案", "已有同名的檔案或資料夾"},
+    };
+    for (const Case& k : cases) {
+        if (k.reading) {
+            EXPECT_EQ(readErrorText(std::make_error_code(k.why)), k.reading);
+        }
+        EXPECT_EQ(copyErrorText(std::make_error_code(k.why)), k.writing);
+    }
 }
 
 TEST_F(Folders, CancellingStopsAfterTheCurrentFile) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <cmath>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -70,6 +71,47 @@ TEST(Wrap, LettersTakeTheWidthOfAChineseCharacter) {
                      textWidth(QStringLiteral("加【中】"), f, 1));
     EXPECT_EQ(wrapText(letter + letter + letter, f, cjk * 2, 1).size(), 2);
     EXPECT_EQ(tableGlyphFor(0x4E2D, f), nullptr);
+}
+
+// A single line rises into the room above its ink where its ink would reach below its area: by
+// what it needs, no further than its ink allows, in whole design pixels; several lines never rise.
+TEST(Lift, ASingleLineRisesIntoTheRoomAboveItsInk) {
+    const struct {
+        const char* font;
+        double points;
+        const char* text;
+        qreal height;  // at scale 1
+        bool rises;
+        bool fits;     // its ink wholly inside once risen
+    } cases[] = {
+        {"Times New Roman", 9, "Q", 11, true, true},   // the keyboard drill's key letters
+        {"Times New Roman", 9, "E", 11, false, true},  // a capital without a tail needs no rise
+        {"Times New Roman", 9, "Q", 14, false, true},  // a box as high as the line
+        {"Times New Roman", 9, "Q\nQ", 11, false, false},
+        {"Times New Roman", 9, "Q", 6, true, false},   // far too low: risen as far as the ink allows
+        {"新細明體", 12, "中", 16, false, true},
+    };
+    for (int s : {1, 2}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.font) + " \"" + c.text + "\" in " + std::to_string(c.height) + " px at scale " +
+                         std::to_string(s));
+            const QFont f = qtFont(forms::Font{c.font, c.points}, s);
+            const QString text = QString::fromUtf8(c.text);
+            const QStringList lines = wrapText(text, f, 0, s);
+            const qreal h = c.height * s;
+            const qreal lift = lineLift(lines, f, s, h);
+            EXPECT_EQ(lift > 0, c.rises);
+            EXPECT_EQ(std::fmod(lift, s), 0);
+            EXPECT_LE(lift, inkTop(lines.front(), f, s));
+            EXPECT_EQ(textFits(text, f, s, QSizeF(20 * s, h), false), c.fits);
+            if (c.rises && c.fits) {
+                EXPECT_LE(inkBottom(lines.front(), f, s) - lift, h);
+            }
+        }
+    }
+    // Scale 2 is scale 1 doubled.
+    const QFont times1 = qtFont(forms::Font{"Times New Roman", 9}, 1), times2 = qtFont(forms::Font{"Times New Roman", 9}, 2);
+    EXPECT_EQ(lineLift({QStringLiteral("Q")}, times2, 2, 22), 2 * lineLift({QStringLiteral("Q")}, times1, 1, 11));
 }
 
 TEST(AccessMark, CaptionsShowTheirAccessKeyUnderlined) {

@@ -105,7 +105,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label12"}, .caption = "加", .rect = {5160, 480, 375, 375}, .fontSize = 12, .transparent = true},
+    letterName({"Label12"}, "加", {5160, 480, 375, 375}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -113,14 +113,14 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .kind = DecorationKind::FilledRectangle, .rect = {0, 0, 9480, 780}, .color = 0xC0E0FF},
+    band(group1Look, "Shape1", {0, 0, 9480, 780}),
     {.name = "Shape2", .kind = DecorationKind::FilledRectangle, .rect = {600, 3480, 8880, 30}, .color = 0x808000},
     {.name = "Image35", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 690}},
 };
 
 }  // namespace
 
-const LessonData form1{
+const LessonData form1 = withLook(lookOf(group1Look, {.titleSize = 18, .loadSetsHintLook = true}), {
     .form = "Form1",
     .groupNo = "1",
     .letterNos = {"01"},
@@ -131,14 +131,13 @@ const LessonData form1{
     .finishByTyping = "Form59",
     .finishByDrag = "Form59",
     .resetsPositionAfterLast = false,
-    .title = {.control = {"Label1"}, .caption = " 第一組字母【加】﹕", .rect = {720, 120, 3705, 375},
-              .foreColor = 0xFF0000, .fontSize = 18, .transparent = true},
+    .title = {.control = {"Label1"}, .caption = " 第一組字母【加】﹕", .rect = {720, 120, 3705, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

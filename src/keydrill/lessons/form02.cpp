@@ -42,7 +42,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "減", .rect = {5040, 720, 375, 375}, .transparent = true},
+    letterName({"Label2"}, "減", {5040, 720, 375, 375}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -50,13 +50,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group1Look, "Shape1", {0, 0, 10005, 1095}),
     {.name = "Image11", .kind = DecorationKind::Picture, .rect = {8520, 120, 870, 840}, .pictureWidth = 58, .pictureHeight = 56},
 };
 
 }  // namespace
 
-const LessonData form2{
+const LessonData form2 = withLook(group1Look, {
     .form = "Form2",
     .groupNo = "1",
     .letterNos = {"02"},
@@ -68,19 +68,18 @@ const LessonData form2{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 03 ！"},
     .chooser = "Form59",
     .finishByTyping = "Form59",
-    .title = {.control = {"Label4"}, .caption = " 第一組字母【減】﹕", .rect = {120, 360, 3705, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第一組字母【減】﹕", .rect = {120, 360, 3705, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1520, 280, 5000},
     // The load leaves the hint column as designed.
-    .hintSetup = {.caption = HintCaption::Untouched, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Untouched, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -98,7 +98,7 @@ constexpr Tile tiles[] = {
 #undef CROSSING
 
 constexpr TextLabel names[] = {
-    {.control = {"Label3", 0}, .caption = "乘", .rect = {4800, 720, 375, 375}, .transparent = true},
+    letterName({"Label3", 0}, "乘", {4800, 720, 375, 375}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -107,7 +107,7 @@ constexpr PictureImage pictures[] = {
 
 // The marks of the hints: thin ovals over the spot of the example that the hint speaks of.
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1215}, .color = 0xC0E0FF},
+    band(group1Look, "Shape7", {0, 0, 10005, 1215}),
     {.name = "Image34", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 930}, .pictureWidth = 53, .pictureHeight = 62},
     {.name = "Shape1", .kind = DecorationKind::Oval, .rect = {2280, 1470, 255, 255}, .borderColor = 0x0000FF, .hidden = true, .inFront = true},
     {.name = "Shape2", .kind = DecorationKind::Oval, .rect = {3795, 1425, 225, 255}, .borderColor = 0x0000FF, .hidden = true, .inFront = true},
@@ -119,7 +119,7 @@ constexpr Decoration decorations[] = {
 
 }  // namespace
 
-const LessonData form3{
+const LessonData form3 = withLook(group1Look, {
     .form = "Form3",
     .groupNo = "1",
     .letterNos = {"03"},
@@ -127,8 +127,7 @@ const LessonData form3{
     .numberEntry = {.keepsFirstDigit = false, .stateAfterNumber = -1, .rangeMessage = "輸入錯誤，請重新輸入 01 至 11 ！"},
     .chooser = "Form59",
     .finishByTyping = "Form59",
-    .title = {.control = {"Label4"}, .caption = " 第一組字母【乘】﹕", .rect = {120, 480, 3705, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第一組字母【乘】﹕", .rect = {120, 480, 3705, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {50, 1320, 480, 320},
@@ -137,11 +136,11 @@ const LessonData form3{
     .hintLabelRect = {120, 1620, 255, 4800},
     .hintLabel2Rect = {360, 1620, 255, 4800},
     .hintBordered = true,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false},
+    .hintSetup = {.caption = HintCaption::Empty},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -51,7 +51,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "星", .rect = {5280, 720, 375, 375}, .transparent = true},
+    letterName({"Label2"}, "星", {5280, 720, 375, 375}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -59,13 +59,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {-360, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group1Look, "Shape7", {-360, 0, 10005, 1095}),
     {.name = "Image16", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 900}, .pictureWidth = 49, .pictureHeight = 60},
 };
 
 }  // namespace
 
-const LessonData form4{
+const LessonData form4 = withLook(group1Look, {
     .form = "Form4",
     .groupNo = "1",
     .letterNos = {"04"},
@@ -77,18 +77,17 @@ const LessonData form4{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form59",
     .finishByTyping = "Form59",
-    .title = {.control = {"Label4"}, .caption = " 第一組字母【星】﹕", .rect = {360, 360, 3705, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第一組字母【星】﹕", .rect = {360, 360, 3705, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

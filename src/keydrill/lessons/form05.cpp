@@ -51,9 +51,9 @@ constexpr Tile tiles[] = {
 
 // The second letter's name label calls it 撇.
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "除", .rect = {2400, 960, 375, 375}, .transparent = true},
-    {.control = {"Label3"}, .caption = "撇", .rect = {5640, 960, 375, 375}, .transparent = true},
-    {.control = {"Label4"}, .caption = "點", .rect = {8063, 1000, 375, 375}, .transparent = true},
+    letterName({"Label2"}, "除", {2400, 960, 375, 375}),
+    letterName({"Label3"}, "撇", {5640, 960, 375, 375}),
+    letterName({"Label4"}, "點", {8063, 1000, 375, 375}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -63,14 +63,14 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1455}, .color = 0xC0E0FF},
+    band(group1Look, "Shape7", {0, 0, 10005, 1455}),
     {.name = "Line1", .kind = DecorationKind::Line, .rect = {4080, 1440, 0, 5400}, .borderColor = 0x000080, .borderWidth = 2},
     {.name = "Line2", .kind = DecorationKind::Line, .rect = {6720, 1440, 0, 5400}, .borderColor = 0x000080, .borderWidth = 2},
 };
 
 }  // namespace
 
-const LessonData form5{
+const LessonData form5 = withLook(group1Look, {
     .form = "Form5",
     .groupNo = "1",
     .letterNos = {"05", "06", "07"},
@@ -82,8 +82,7 @@ const LessonData form5{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form59",
     .finishByTyping = "Form59",
-    .title = {.control = {"Label5"}, .caption = " 第一組字母﹕", .rect = {3720, 0, 2535, 375}, .foreColor = 0xFF0000,
-              .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label5"}, .caption = " 第一組字母﹕", .rect = {3720, 0, 2535, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1560, 480, 320},
@@ -91,11 +90,11 @@ const LessonData form5{
     .hintLabel2 = {"Label6"},
     .hintLabelRect = {120, 1875, 285, 4560},
     .hintLabel2Rect = {360, 1875, 280, 4560},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false},
+    .hintSetup = {.caption = HintCaption::Empty},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

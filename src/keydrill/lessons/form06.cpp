@@ -53,7 +53,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "棟", .transparent = true},
+    letterName({"Label2"}, "棟"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -61,13 +61,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
+    band(group1Look, "Shape7"),
     {.name = "Image16", .kind = DecorationKind::Picture, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace
 
-const LessonData form6{
+const LessonData form6 = withLook(group1Look, {
     .form = "Form6",
     .groupNo = "1",
     .letterNos = {"08"},
@@ -80,16 +80,15 @@ const LessonData form6{
     .chooser = "Form59",
     .finishByTyping = "Form59",
     // The title spells the letter 楝, its name label 棟.
-    .title = {.control = {"Label4"}, .caption = " 第一組字母【楝】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第一組字母【楝】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -62,7 +62,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "大", .transparent = true},
+    letterName({"Label2"}, "大"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -70,13 +70,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image20", .kind = DecorationKind::Picture},
+    band(group1Look, "Shape7"),
+    {.name = "Image20", .kind = DecorationKind::Picture, .pictureWidth = 51, .pictureHeight = 63},
 };
 
 }  // namespace
 
-const LessonData form7{
+const LessonData form7 = withLook(group1Look, {
     .form = "Form7",
     .groupNo = "1",
     .letterNos = {"09"},
@@ -89,17 +89,16 @@ const LessonData form7{
     .chooser = "Form58",
     .finishByTyping = "Form59",
     .finishByDrag = "Form59",
-    .title = {.control = {"Label4"}, .caption = " 第一組字母【大】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第一組字母【大】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
     .hintLabel2 = {"Label3"},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false},
+    .hintSetup = {.caption = HintCaption::Empty},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -84,7 +84,7 @@ constexpr Decoration decorations[] = {
 
 }  // namespace
 
-const LessonData form8{
+const LessonData form8 = withLook(group2Look, {
     .form = "Form8",
     .groupNo = "2",
     .letterNos = {"01", "02"},
@@ -96,8 +96,7 @@ const LessonData form8{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 05 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母﹕", .rect = {3120, 240, 2535, 375}, .foreColor = 0xFF0000,
-              .fontSize = 18.75},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母﹕", .rect = {3120, 240, 2535, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
@@ -105,11 +104,11 @@ const LessonData form8{
     .hintLabel2 = {"Label5"},
     .hintLabelRect = {120, 1510, 285, 4800},
     .hintLabel2Rect = {360, 1510, 285, 4800},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false},
+    .hintSetup = {.caption = HintCaption::Empty},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

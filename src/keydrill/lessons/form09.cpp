@@ -61,7 +61,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "左伸", .rect = {4680, 600, 615, 375}, .transparent = true},
+    letterName({"Label2"}, "左伸", {4680, 600, 615, 375}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -69,13 +69,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
+    band(group2Look, "Shape7"),
     {.name = "Image19", .kind = DecorationKind::Picture, .rect = {8520, 120, 780, 930}, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace
 
-const LessonData form9{
+const LessonData form9 = withLook(group2Look, {
     .form = "Form9",
     .groupNo = "2",
     .letterNos = {"03"},
@@ -87,18 +87,17 @@ const LessonData form9{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【左伸】﹕", .rect = {-120, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【左伸】﹕", .rect = {-120, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -45,7 +45,7 @@ constexpr Tile tiles[] = {
 
 // The name label is element 1 of its control array, the only one.
 constexpr TextLabel names[] = {
-    {.control = {"Label2", 1}, .caption = "右伸", .rect = {5160, 720, 480, 240}, .transparent = true},
+    letterName({"Label2", 1}, "右伸", {5160, 720, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -53,13 +53,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .color = 0xC0E0FF},
+    band(group2Look, "Shape1"),
     {.name = "Image13", .kind = DecorationKind::Picture, .rect = {8400, 120, 780, 855}, .pictureWidth = 52, .pictureHeight = 57},
 };
 
 }  // namespace
 
-const LessonData form10{
+const LessonData form10 = withLook(lookOf(group2Look, {.titleSize = 18}), {
     .form = "Form10",
     .groupNo = "2",
     .letterNos = {"04"},
@@ -75,18 +75,17 @@ const LessonData form10{
     .chooser = "Form60",
     .finishByTyping = "Form60",
     .resetsPositionAfterLast = false,
-    .title = {.control = {"Label3"}, .caption = " 第二組字母【右伸】﹕", .rect = {360, 360, 3780, 360},
-              .foreColor = 0xFF0000, .fontSize = 18, .transparent = true},
+    .title = {.control = {"Label3"}, .caption = " 第二組字母【右伸】﹕", .rect = {360, 360, 3780, 360}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {40, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 280, 4905},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

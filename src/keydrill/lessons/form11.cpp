@@ -56,8 +56,8 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上加伸", .rect = {2400, 720, 720, 240}, .transparent = true},
-    {.control = {"Label3"}, .caption = "下加伸", .rect = {7080, 720, 720, 240}, .transparent = true},
+    letterName({"Label2"}, "上加伸", {2400, 720, 720, 240}),
+    letterName({"Label3"}, "下加伸", {7080, 720, 720, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -69,14 +69,14 @@ constexpr PictureImage pictures[] = {
 // everything; the line parts the two letters.
 constexpr Decoration decorations[] = {
     {.name = "BackPicture", .kind = DecorationKind::Picture, .rect = {0, 0, 810, 945}},
-    {.name = "Shape1", .rect = {0, -120, 10005, 1215}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {0, -120, 10005, 1215}),
     {.name = "Line1", .kind = DecorationKind::Line, .rect = {3600, 1200, 0, 5640}, .borderColor = 0x0000C0},
     {.name = "Image16", .kind = DecorationKind::Picture, .rect = {8520, 120, 765, 840}, .pictureWidth = 51, .pictureHeight = 56},
 };
 
 }  // namespace
 
-const LessonData form11{
+const LessonData form11 = withLook(lookOf(group2Look, {.titleSize = 20.25}), {
     .form = "Form11",
     .groupNo = "2",
     .letterNos = {"05", "06"},
@@ -88,18 +88,17 @@ const LessonData form11{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母﹕", .rect = {3120, 360, 2730, 405}, .foreColor = 0xFF0000,
-              .fontSize = 20.25, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母﹕", .rect = {3120, 360, 2730, 405}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {40, 1320, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1635, 300, 4800},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -56,7 +56,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上叉", .rect = {4920, 600, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "上叉", {4920, 600, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -64,13 +64,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .rect = {0, 0, 10000, 975}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {0, 0, 10000, 975}),
     {.name = "Image16", .kind = DecorationKind::Picture, .rect = {8640, 240, 555, 570}},
 };
 
 }  // namespace
 
-const LessonData form12{
+const LessonData form12 = withLook(lookOf(group2Look, {.titleSize = 18}), {
     .form = "Form12",
     .groupNo = "2",
     .letterNos = {"07"},
@@ -82,18 +82,17 @@ const LessonData form12{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 05 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label3"}, .caption = " 第二組字母【上叉】﹕", .rect = {240, 360, 3780, 360},
-              .foreColor = 0xFF0000, .fontSize = 18, .transparent = true},
+    .title = {.control = {"Label3"}, .caption = " 第二組字母【上叉】﹕", .rect = {240, 360, 3780, 360}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {40, 1000, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1320, 300, 5055},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

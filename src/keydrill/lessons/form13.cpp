@@ -45,8 +45,8 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下叉", .transparent = true},
-    {.control = {"Label3"}, .caption = "左叉", .transparent = true},
+    letterName({"Label2"}, "下叉"),
+    letterName({"Label3"}, "左叉"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -57,14 +57,14 @@ constexpr PictureImage pictures[] = {
 // The line parts the halves of the two letters, between the second and the third example's columns
 // as the layout helper places them.
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .color = 0xC0E0FF},
+    band(group2Look, "Shape1"),
     {.name = "Line1", .kind = DecorationKind::Line, .rect = {6000, 1200, 0, 5160}, .borderColor = 0x0000C0},
     {.name = "Image14", .kind = DecorationKind::Picture, .pictureWidth = 54, .pictureHeight = 63},
 };
 
 }  // namespace
 
-const LessonData form13{
+const LessonData form13 = withLook(group2Look, {
     .form = "Form13",
     .groupNo = "2",
     .letterNos = {"09", "08"},
@@ -76,19 +76,18 @@ const LessonData form13{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 03 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母﹕", .foreColor = 0xFF0000, .fontSize = 18,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {0, 1200, 465, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .boxSide = 550,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

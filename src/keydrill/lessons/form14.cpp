@@ -39,7 +39,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "右叉", .transparent = true},
+    letterName({"Label2"}, "右叉"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -50,13 +50,13 @@ constexpr PictureImage pictures[] = {
 // everything, the band across the top 1095 twips high.
 constexpr Decoration decorations[] = {
     {.name = "BackPicture", .kind = DecorationKind::Picture, .rect = {0, 0, 795, 930}},
-    {.name = "Shape1", .rect = {0, 0, 9480, 1095}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {0, 0, 9480, 1095}),
     {.name = "Image11", .kind = DecorationKind::Picture, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace
 
-const LessonData form14{
+const LessonData form14 = withLook(group2Look, {
     .form = "form14",
     .groupNo = "2",
     .letterNos = {"10"},
@@ -68,19 +68,18 @@ const LessonData form14{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【右叉】﹕", .foreColor = 0xFF0000, .fontSize = 18,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【右叉】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {0, 1200, 465, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 300, 4800},
-    .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Hint, .hasSecondLine = false},
     .boxSide = 550,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -101,7 +101,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上分", .rect = {5280, 600, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "上分", {5280, 600, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -109,13 +109,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .rect = {0, 0, 10005, 975}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {0, 0, 10005, 975}),
     {.name = "Image34", .kind = DecorationKind::Picture, .rect = {8640, 20, 765, 915}, .pictureWidth = 51, .pictureHeight = 61},
 };
 
 }  // namespace
 
-const LessonData form15{
+const LessonData form15 = withLook(group2Look, {
     .form = "Form15",
     .groupNo = "2",
     .letterNos = {"11"},
@@ -127,8 +127,7 @@ const LessonData form15{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 09 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【上分】﹕", .rect = {120, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【上分】﹕", .rect = {120, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {0, 1080, 480, 320},
@@ -136,11 +135,11 @@ const LessonData form15{
     .hintLabel2 = {"Label3"},
     .hintLabelRect = {120, 1440, 285, 4845},
     .hintLabel2Rect = {360, 1440, 255, 4845},
-    .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false},
+    .hintSetup = {.caption = HintCaption::Hint},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -50,7 +50,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下分", .rect = {4920, 600, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "下分", {4920, 600, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -58,13 +58,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {0, 0, 10005, 1095}),
     {.name = "Image14", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 810}, .pictureWidth = 53, .pictureHeight = 54},
 };
 
 }  // namespace
 
-const LessonData form16{
+const LessonData form16 = withLook(group2Look, {
     .form = "Form16",
     .groupNo = "2",
     .letterNos = {"12"},
@@ -76,18 +76,17 @@ const LessonData form16{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 05 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【下分】﹕", .rect = {120, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【下分】﹕", .rect = {120, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {0, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1560, 300, 4755},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -48,7 +48,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "左分", .transparent = true},
+    letterName({"Label2"}, "左分"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -56,13 +56,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .color = 0xC0E0FF},
+    band(group2Look, "Shape1"),
     {.name = "Image14", .kind = DecorationKind::Picture, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace
 
-const LessonData form17{
+const LessonData form17 = withLook(group2Look, {
     .form = "Form17",
     .groupNo = "2",
     .letterNos = {"13"},
@@ -74,16 +74,15 @@ const LessonData form17{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【左分】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【左分】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

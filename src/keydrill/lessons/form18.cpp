@@ -62,7 +62,7 @@ constexpr Tile tiles[] = {
 #undef HINT
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "右分", .rect = {4800, 720, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "右分", {4800, 720, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -70,13 +70,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {0, 0, 10005, 1095}),
     {.name = "Image17", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 915}, .pictureWidth = 53, .pictureHeight = 61},
 };
 
 }  // namespace
 
-const LessonData form18{
+const LessonData form18 = withLook(group2Look, {
     .form = "Form18",
     .groupNo = "2",
     .letterNos = {"14"},
@@ -88,19 +88,18 @@ const LessonData form18{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【右分】﹕", .rect = {0, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【右分】﹕", .rect = {0, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1500, 285, 4815},
     // The hint column keeps its design look, and its empty caption, at load.
-    .hintSetup = {.caption = HintCaption::Untouched, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Untouched, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

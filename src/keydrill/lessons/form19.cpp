@@ -117,7 +117,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上開", .transparent = true},
+    letterName({"Label2"}, "上開"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -125,13 +125,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .color = 0xC0E0FF},
+    band(group2Look, "Shape1"),
     {.name = "Image44", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 60},
 };
 
 }  // namespace
 
-const LessonData form19{
+const LessonData form19 = withLook(group2Look, {
     .form = "Form19",
     .groupNo = "2",
     .letterNos = {"15"},
@@ -140,17 +140,20 @@ const LessonData form19{
     .chooser = "Form60",
     .finishByTyping = "Form60",
     .menus = {.chosegroup = "組別選擇[&S]"},
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【上開】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【上開】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
-    .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Hint, .hasSecondLine = false},
     .examplesInFirstRow = 6,
+    // Each exercise's boxes stand in one column, at one pitch; four of them fit under the second
+    // row only when they touch.
+    .boxSide = 550,
+    .boxPitch = 550,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

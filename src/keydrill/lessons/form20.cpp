@@ -74,7 +74,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下開", .transparent = true},
+    letterName({"Label2"}, "下開"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -82,13 +82,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .color = 0xC0E0FF},
+    band(group2Look, "Shape1"),
     {.name = "Image25", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 55},
 };
 
 }  // namespace
 
-const LessonData form20{
+const LessonData form20 = withLook(group2Look, {
     .form = "Form20",
     .groupNo = "2",
     .letterNos = {"16"},
@@ -103,13 +103,12 @@ const LessonData form20{
                     .firstDigitTitled = false},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【下開】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【下開】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
     .hintLabelRect = {0, 1190, 285, 4935},
-    .hintSetup = {.caption = HintCaption::Untouched, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Untouched, .hasSecondLine = false},
     .examplesInFirstRow = 4,
     .boxSide = 550,
     .boxPitch = 480,
@@ -117,6 +116,6 @@ const LessonData form20{
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

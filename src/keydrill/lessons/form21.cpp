@@ -87,7 +87,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "左開", .rect = {5040, 720, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "左開", {5040, 720, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -95,13 +95,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .rect = {0, -120, 10005, 1215}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {0, -120, 10005, 1215}),
     {.name = "Image30", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 945}, .pictureWidth = 53, .pictureHeight = 63},
 };
 
 }  // namespace
 
-const LessonData form21{
+const LessonData form21 = withLook(group2Look, {
     .form = "Form21",
     .groupNo = "2",
     .letterNos = {"17"},
@@ -114,19 +114,18 @@ const LessonData form21{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 07 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【左開】﹕", .rect = {120, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【左開】﹕", .rect = {120, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1520, 285, 4815},
     // The hint column reads "提示" until the first hint.
-    .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Hint, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -72,7 +72,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "右開", .rect = {5040, 840, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "右開", {5040, 840, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -80,13 +80,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .rect = {0, 0, 10005, 1215}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {0, 0, 10005, 1215}),
     {.name = "Image24", .kind = DecorationKind::Picture, .rect = {8520, 240, 765, 840}, .pictureWidth = 51, .pictureHeight = 56},
 };
 
 }  // namespace
 
-const LessonData form22{
+const LessonData form22 = withLook(group2Look, {
     .form = "Form22",
     .groupNo = "2",
     .letterNos = {"18"},
@@ -99,18 +99,17 @@ const LessonData form22{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 05 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【右開】﹕", .rect = {120, 480, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【右開】﹕", .rect = {120, 480, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1320, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1640, 285, 4455},
-    .hintSetup = {.caption = HintCaption::Untouched, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Untouched, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

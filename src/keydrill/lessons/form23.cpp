@@ -50,7 +50,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上山", .rect = {4800, 600, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "上山", {4800, 600, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -58,13 +58,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .rect = {0, -240, 10005, 1335}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {0, -240, 10005, 1335}),
     {.name = "Image15", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 810}, .pictureWidth = 53, .pictureHeight = 54},
 };
 
 }  // namespace
 
-const LessonData form23{
+const LessonData form23 = withLook(group2Look, {
     .form = "Form23",
     .groupNo = "2",
     .letterNos = {"19"},
@@ -79,18 +79,17 @@ const LessonData form23{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 05 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【上山】﹕", .rect = {0, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【上山】﹕", .rect = {0, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1520, 285, 4455},
-    .hintSetup = {.caption = HintCaption::Untouched, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Untouched, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -44,7 +44,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下山", .transparent = true},
+    letterName({"Label2"}, "下山"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -52,13 +52,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .color = 0xC0E0FF},
+    band(group2Look, "Shape1"),
     {.name = "Image13", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 56},
 };
 
 }  // namespace
 
-const LessonData form24{
+const LessonData form24 = withLook(group2Look, {
     .form = "Form24",
     .groupNo = "2",
     .letterNos = {"20"},
@@ -70,17 +70,16 @@ const LessonData form24{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【下山】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【下山】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
     // The load leaves the hint column as designed: empty, in its design font and colour.
-    .hintSetup = {.caption = HintCaption::Untouched, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Untouched, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

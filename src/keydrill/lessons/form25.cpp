@@ -56,7 +56,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "左山", .transparent = true},
+    letterName({"Label2"}, "左山"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -64,13 +64,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .color = 0xC0E0FF},
+    band(group2Look, "Shape1"),
     {.name = "Image18", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 59},
 };
 
 }  // namespace
 
-const LessonData form25{
+const LessonData form25 = withLook(group2Look, {
     .form = "Form25",
     .groupNo = "2",
     .letterNos = {"21"},
@@ -82,24 +82,23 @@ const LessonData form25{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 06 ！"},
     .chooser = "Form60",
     .finishByTyping = "Form60",
-    // No window is named for a drop that fills the last box, yet dropping the lesson full still
-    // ends it at Form60: the drop that fills an exercise's last empty box completes that exercise,
-    // and a lesson ends when its last exercise is complete, whichever way, where its typing ends.
-    // Otherwise a lesson filled by drops would stay open with nothing left to do.
+    // No window is named for drops: no drop ends the lesson by itself. Dropped full, it still ends
+    // at Form60, because the drop that fills an exercise's last empty box completes that exercise,
+    // and a lesson ends when its last exercise completes, whichever way, at the window its
+    // completion names. Otherwise a lesson filled by drops would stay open with nothing left to do.
     .noDragTarget = true,
     // After the last exercise no exercise follows, and the position stays where it was.
     .resetsPositionAfterLast = false,
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【左山】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【左山】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
     // The load writes "提示" into the hint line and leaves its font and colour as designed.
-    .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Hint, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -58,7 +58,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "右山", .rect = {5280, 600, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "右山", {5280, 600, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -66,13 +66,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .rect = {0, 0, 10005, 1215}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {0, 0, 10005, 1215}),
     {.name = "Image18", .kind = DecorationKind::Picture, .rect = {8400, 240, 870, 840}, .pictureWidth = 58, .pictureHeight = 56},
 };
 
 }  // namespace
 
-const LessonData form26{
+const LessonData form26 = withLook(group2Look, {
     .form = "Form26",
     .groupNo = "2",
     .letterNos = {"22"},
@@ -88,18 +88,17 @@ const LessonData form26{
     .clientWidth = 10005,
     .clientHeight = 6795,
     .menus = {.chosechar = "字母選擇[&c]"},
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【右山】﹕", .rect = {240, 480, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【右山】﹕", .rect = {240, 480, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1320, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1620, 285, 5175},
-    .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Hint, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

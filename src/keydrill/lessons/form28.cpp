@@ -84,7 +84,7 @@ constexpr Tile tiles[] = {
 #undef STRETCHED
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "艇仔", .rect = {4920, 840, 570, 285}, .fontSize = 14.25, .transparent = true},
+    letterName({"Label2"}, "艇仔", {4920, 840, 570, 285}, 14.25),
 };
 
 constexpr PictureImage pictures[] = {
@@ -92,13 +92,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .rect = {-120, 0, 10005, 1215}, .color = 0xC0E0FF},
+    band(group2Look, "Shape1", {-120, 0, 10005, 1215}),
     {.name = "Image28", .kind = DecorationKind::Picture, .rect = {8520, 120, 780, 930}, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace
 
-const LessonData form28{
+const LessonData form28 = withLook(group2Look, {
     .form = "Form28",
     .groupNo = "2",
     .letterNos = {"24"},
@@ -112,19 +112,18 @@ const LessonData form28{
     .finishByTyping = "Form60",
     // Its controls reach this far.
     .clientWidth = 9885,
-    .title = {.control = {"Label4"}, .caption = " 第二組字母【艇仔】﹕", .rect = {120, 480, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第二組字母【艇仔】﹕", .rect = {120, 480, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1320, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1620, 285, 4695},
     // The hint line shows "提示" from the start; the load leaves its font and colour as designed.
-    .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Hint, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

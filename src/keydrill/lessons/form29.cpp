@@ -80,7 +80,7 @@ constexpr Tile tiles[] = {
 #undef STRETCHED
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "正日", .transparent = true},
+    letterName({"Label2"}, "正日"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -88,13 +88,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape1", .color = 0xC0E0FF},
+    band(group3Look, "Shape1"),
     {.name = "Image28", .kind = DecorationKind::Picture, .pictureWidth = 51, .pictureHeight = 61},
 };
 
 }  // namespace
 
-const LessonData form29{
+const LessonData form29 = withLook(lookOf(group3Look, {.hintColor = 0x46A70C}), {
     .form = "Form29",
     .groupNo = "3",
     .letterNos = {"01"},
@@ -106,17 +106,16 @@ const LessonData form29{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 08 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【正日】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【正日】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
     // The load only empties the hint column; its font and colour stay as designed.
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

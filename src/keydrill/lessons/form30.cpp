@@ -62,7 +62,7 @@ constexpr Tile tiles[] = {
 #undef STRETCHED
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "橫日", .transparent = true},
+    letterName({"Label2"}, "橫日"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -70,13 +70,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
+    band(group3Look, "Shape7"),
     {.name = "Image19", .kind = DecorationKind::Picture, .pictureWidth = 43, .pictureHeight = 48},
 };
 
 }  // namespace
 
-const LessonData form30{
+const LessonData form30 = withLook(lookOf(group3Look, {.hintColor = 0x46A70C}), {
     .form = "Form30",
     .groupNo = "3",
     .letterNos = {"02"},
@@ -88,17 +88,16 @@ const LessonData form30{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 05 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【橫日】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【橫日】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
     // The load only empties the hint column; its font and colour stay as designed.
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -67,7 +67,7 @@ constexpr Tile tiles[] = {
 #undef STRETCHED
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "月", .transparent = true},
+    letterName({"Label2"}, "月"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -75,13 +75,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
+    band(group3Look, "Shape7"),
     {.name = "Image20", .kind = DecorationKind::Picture, .pictureWidth = 49, .pictureHeight = 59},
 };
 
 }  // namespace
 
-const LessonData form31{
+const LessonData form31 = withLook(lookOf(group3Look, {.hintColor = 0x46A70C}), {
     .form = "Form31",
     .groupNo = "3",
     .letterNos = {"03"},
@@ -93,18 +93,17 @@ const LessonData form31{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 06 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【月】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【月】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
     // The load only empties the hint column; its font and colour stay as designed.
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .examplesInFirstRow = 4,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

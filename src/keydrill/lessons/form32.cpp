@@ -150,7 +150,7 @@ constexpr Tile tiles[] = {
 #undef STRETCHED
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "口", .rect = {5280, 600, 240, 240}, .transparent = true},
+    letterName({"Label2"}, "口", {5280, 600, 240, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -158,13 +158,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image39", .kind = DecorationKind::Picture, .rect = {8520, 150, 765, 855}, .pictureWidth = 51, .pictureHeight = 57},
 };
 
 }  // namespace
 
-const LessonData form32{
+const LessonData form32 = withLook(lookOf(group3Look, {.hintColor = 0x46A70C}), {
     .form = "Form32",
     .groupNo = "3",
     .letterNos = {"04"},
@@ -174,19 +174,18 @@ const LessonData form32{
     .finishByTyping = "Form61",
     // Its controls reach this far.
     .clientWidth = 10005,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【口】﹕", .rect = {480, 360, 3705, 375}, .foreColor = 0xFF0000,
-              .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【口】﹕", .rect = {480, 360, 3705, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1320, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1620, 285, 4800},
     // The load only empties the hint column; its font and colour stay as designed.
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -118,7 +118,7 @@ constexpr Tile tiles[] = {
 #undef ANYSTROKE
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "一口", .rect = {5280, 600, 600, 300}, .transparent = true},
+    letterName({"Label2"}, "一口", {5280, 600, 600, 300}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -126,13 +126,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image40", .kind = DecorationKind::Picture, .rect = {8520, 180, 645, 720}},
 };
 
 }  // namespace
 
-const LessonData form33{
+const LessonData form33 = withLook(lookOf(group3Look, {.hintColor = 0x46A70C}), {
     .form = "Form33",
     .groupNo = "3",
     .letterNos = {"05"},
@@ -140,8 +140,7 @@ const LessonData form33{
     .numberEntry = {.keepsFirstDigit = false, .stateAfterNumber = -1, .rangeMessage = "輸入錯誤，請重新輸入 01 至 12 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【一口】﹕", .rect = {120, 360, 4095, 420},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【一口】﹕", .rect = {120, 360, 4095, 420}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {0, 1200, 480, 320},
@@ -150,11 +149,10 @@ const LessonData form33{
     .hintLabelRect = {0, 1560, 285, 4800},
     .hintLabel2Rect = {285, 1560, 285, 4800},
     // The load empties the hint column and hides the second; font and colour stay as designed.
-    .hintSetup = {.setsFontAndColor = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

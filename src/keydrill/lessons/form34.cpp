@@ -44,7 +44,7 @@ constexpr Tile tiles[] = {
 #undef ANYSTROKE
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "口一", .transparent = true},
+    letterName({"Label2"}, "口一"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -52,13 +52,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
+    band(group3Look, "Shape7"),
     {.name = "Image11", .kind = DecorationKind::Picture},
 };
 
 }  // namespace
 
-const LessonData form34{
+const LessonData form34 = withLook(group3Look, {
     .form = "Form34",
     .groupNo = "3",
     .letterNos = {"06"},
@@ -70,8 +70,7 @@ const LessonData form34{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【口一】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【口一】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {0, 1080, 480, 320},
@@ -80,11 +79,10 @@ const LessonData form34{
     .hintLabelRect = {0, 1440, 285, 4800},
     .hintLabel2Rect = {285, 1440, 285, 4800},
     // The load empties the hint column and hides the second; font and colour stay as designed.
-    .hintSetup = {.setsFontAndColor = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

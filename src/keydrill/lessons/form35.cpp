@@ -39,9 +39,9 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "正工", .rect = {1800, 840, 690, 300}, .transparent = true},
-    {.control = {"Label3"}, .caption = "橫工", .rect = {4920, 840, 690, 300}, .transparent = true},
-    {.control = {"Label4"}, .caption = "橫丰", .rect = {7920, 840, 690, 300}, .transparent = true},
+    letterName({"Label2"}, "正工", {1800, 840, 690, 300}),
+    letterName({"Label3"}, "橫工", {4920, 840, 690, 300}),
+    letterName({"Label4"}, "橫丰", {7920, 840, 690, 300}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -58,7 +58,7 @@ constexpr Decoration decorations[] = {
 
 }  // namespace
 
-const LessonData form35{
+const LessonData form35 = withLook(group3Look, {
     .form = "Form35",
     .groupNo = "3",
     .letterNos = {"07", "08", "09"},
@@ -70,19 +70,18 @@ const LessonData form35{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label5"}, .caption = " 第三組字母﹕", .rect = {3720, 0, 2880, 420}, .foreColor = 0xFF0000,
-              .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label5"}, .caption = " 第三組字母﹕", .rect = {3720, 0, 2880, 420}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1560, 285, 4440},
     // One hint column, emptied at load; its font and colour stay as designed.
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -76,7 +76,7 @@ constexpr Tile tiles[] = {
 #undef FROMPOINT
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "正丰", .rect = {5040, 600, 690, 300}, .transparent = true},
+    letterName({"Label2"}, "正丰", {5040, 600, 690, 300}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -84,13 +84,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image26", .kind = DecorationKind::Picture, .rect = {8520, 120, 765, 915}, .pictureWidth = 51, .pictureHeight = 61},
 };
 
 }  // namespace
 
-const LessonData form36{
+const LessonData form36 = withLook(group3Look, {
     .form = "form36",
     .groupNo = "3",
     .letterNos = {"10"},
@@ -100,21 +100,19 @@ const LessonData form36{
     .finishByTyping = "Form61",
     .clientWidth = 10005,
     .backColor = 0xFFFDFF,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【正丰】﹕", .rect = {0, 360, 4095, 420},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【正丰】﹕", .rect = {0, 360, 4095, 420}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1320, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1620, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
     // One hint column, emptied at load; its font and colour stay as designed.
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .boxBackColor = 0xFFFDFF,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -44,7 +44,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "夕", .transparent = true},
+    letterName({"Label2"}, "夕"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -52,13 +52,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
+    band(group3Look, "Shape7"),
     {.name = "Image12", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 915}, .pictureWidth = 53, .pictureHeight = 61},
 };
 
 }  // namespace
 
-const LessonData form37{
+const LessonData form37 = withLook(group3Look, {
     .form = "form37",
     .groupNo = "3",
     .letterNos = {"11"},
@@ -70,19 +70,18 @@ const LessonData form37{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 03 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【夕】﹕", .foreColor = 0xFF0000, .fontSize = 18.75,
-              .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【夕】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {0, 1080, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1440, 285, 4800},
     // One hint column, emptied at load; its font and colour stay as designed.
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

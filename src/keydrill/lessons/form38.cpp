@@ -44,7 +44,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "女", .rect = {5040, 720, 240, 240}, .transparent = true},
+    letterName({"Label2"}, "女", {5040, 720, 240, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -52,13 +52,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image12", .kind = DecorationKind::Picture, .rect = {8520, 150, 765, 840}, .pictureWidth = 51, .pictureHeight = 56},
 };
 
 }  // namespace
 
-const LessonData form38{
+const LessonData form38 = withLook(group3Look, {
     .form = "Form38",
     .groupNo = "3",
     .letterNos = {"12"},
@@ -73,20 +73,18 @@ const LessonData form38{
     .chooser = "Form61",
     .finishByTyping = "Form61",
     .resetsPositionAfterLast = false,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【女】﹕", .rect = {360, 360, 3705, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【女】﹕", .rect = {360, 360, 3705, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1500, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .boxBackColor = 0xFFFDFF,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -68,7 +68,7 @@ constexpr Tile tiles[] = {
 #undef HINT
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上", .rect = {5160, 600, 240, 240}, .transparent = true},
+    letterName({"Label2"}, "上", {5160, 600, 240, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -76,13 +76,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image21", .kind = DecorationKind::Picture, .rect = {8400, 120, 735, 900}, .pictureWidth = 49, .pictureHeight = 60},
 };
 
 }  // namespace
 
-const LessonData form39{
+const LessonData form39 = withLook(group3Look, {
     .form = "Form39",
     .groupNo = "3",
     .letterNos = {"13"},
@@ -95,20 +95,18 @@ const LessonData form39{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 06 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【上】﹕", .rect = {360, 360, 3705, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【上】﹕", .rect = {360, 360, 3705, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .boxBackColor = 0xFFFFFF,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -53,8 +53,8 @@ constexpr Tile tiles[] = {
 #undef HINT
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下", .rect = {3120, 720, 240, 240}, .transparent = true},
-    {.control = {"Label3"}, .caption = "斤", .rect = {7920, 720, 240, 240}, .transparent = true},
+    letterName({"Label2"}, "下", {3120, 720, 240, 240}),
+    letterName({"Label3"}, "斤", {7920, 720, 240, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -63,14 +63,14 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image13", .kind = DecorationKind::Picture, .rect = {8640, 120, 735, 900}, .pictureWidth = 49, .pictureHeight = 60},
     {.name = "Line1", .kind = DecorationKind::Line, .rect = {6120, 1080, 0, 5760}, .borderColor = 0x000080},
 };
 
 }  // namespace
 
-const LessonData form40{
+const LessonData form40 = withLook(group3Look, {
     .form = "Form40",
     .groupNo = "3",
     .letterNos = {"14", "15"},
@@ -85,21 +85,19 @@ const LessonData form40{
     .finishByTyping = "Form61",
     .resetsPositionAfterLast = false,
     .clientHeight = 6900,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母﹕", .rect = {3960, 360, 2535, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母﹕", .rect = {3960, 360, 2535, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
     // The hint column keeps its design caption "提示" until a hint replaces it.
-    .hintSetup = {.caption = HintCaption::Hint, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Hint, .hasSecondLine = false},
     .boxBackColor = 0xFFFDFF,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

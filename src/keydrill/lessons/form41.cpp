@@ -62,7 +62,7 @@ constexpr Tile tiles[] = {
 #undef HINT
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上天", .rect = {5160, 720, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "上天", {5160, 720, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -70,13 +70,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image20", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 840}, .pictureWidth = 49, .pictureHeight = 56},
 };
 
 }  // namespace
 
-const LessonData form41{
+const LessonData form41 = withLook(group3Look, {
     .form = "Form41",
     .groupNo = "3",
     .letterNos = {"16"},
@@ -90,18 +90,17 @@ const LessonData form41{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 07 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【上天】﹕", .rect = {120, 360, 3975, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【上天】﹕", .rect = {120, 360, 3975, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

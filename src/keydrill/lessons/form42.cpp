@@ -34,7 +34,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下天", .rect = {5160, 720, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "下天", {5160, 720, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -42,13 +42,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image9", .kind = DecorationKind::Picture, .rect = {8520, 120, 765, 945}, .pictureWidth = 51, .pictureHeight = 63},
 };
 
 }  // namespace
 
-const LessonData form42{
+const LessonData form42 = withLook(group3Look, {
     .form = "Form42",
     .groupNo = "3",
     .letterNos = {"17"},
@@ -62,19 +62,17 @@ const LessonData form42{
     .finishByTyping = "Form61",
     // The band across the top reaches this far.
     .clientWidth = 10005,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【下天】﹕", .rect = {120, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【下天】﹕", .rect = {120, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -38,7 +38,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上土", .rect = {4800, 720, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "上土", {4800, 720, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -46,13 +46,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image10", .kind = DecorationKind::Picture, .rect = {8520, 120, 780, 930}, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace
 
-const LessonData form43{
+const LessonData form43 = withLook(group3Look, {
     .form = "Form43",
     .groupNo = "3",
     .letterNos = {"18"},
@@ -67,19 +67,17 @@ const LessonData form43{
     // A wrong second letter of 專 starts its code again; a wrong third one is asked again.
     .wrongKeyResets = {1, 2},
     .clientWidth = 10005,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【上土】﹕", .rect = {0, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【上土】﹕", .rect = {0, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -47,7 +47,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下土", .rect = {5040, 720, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "下土", {5040, 720, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -55,13 +55,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image14", .kind = DecorationKind::Picture, .rect = {8520, 120, 795, 915}, .pictureWidth = 53, .pictureHeight = 61},
 };
 
 }  // namespace
 
-const LessonData form44{
+const LessonData form44 = withLook(group3Look, {
     .form = "Form44",
     .groupNo = "3",
     .letterNos = {"19"},
@@ -74,19 +74,17 @@ const LessonData form44{
     .chooser = "Form61",
     .finishByTyping = "Form61",
     .clientWidth = 10005,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【下土】﹕", .rect = {0, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【下土】﹕", .rect = {0, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -69,7 +69,7 @@ constexpr Tile tiles[] = {
 #undef SWEEP
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "正半", .rect = {4920, 720, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "正半", {4920, 720, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -77,13 +77,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image22", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 900}, .pictureWidth = 49, .pictureHeight = 60},
 };
 
 }  // namespace
 
-const LessonData form45{
+const LessonData form45 = withLook(group3Look, {
     .form = "Form45",
     .groupNo = "3",
     .letterNos = {"20"},
@@ -96,19 +96,17 @@ const LessonData form45{
     .chooser = "Form61",
     .finishByTyping = "Form61",
     .clientWidth = 10005,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【正半】﹕", .rect = {0, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【正半】﹕", .rect = {0, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -39,7 +39,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "橫半", .rect = {5040, 600, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "橫半", {5040, 600, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -47,13 +47,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image10", .kind = DecorationKind::Picture, .rect = {8520, 120, 765, 915}, .pictureWidth = 51, .pictureHeight = 61},
 };
 
 }  // namespace
 
-const LessonData form46{
+const LessonData form46 = withLook(group3Look, {
     .form = "Form46",
     .groupNo = "3",
     .letterNos = {"21"},
@@ -68,8 +68,7 @@ const LessonData form46{
     // A wrong second letter of 苦 starts its code again; a wrong third one is asked again.
     .wrongKeyResets = {1, 2},
     .clientWidth = 10005,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【橫半】﹕", .rect = {0, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【橫半】﹕", .rect = {0, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
@@ -77,12 +76,11 @@ const LessonData form46{
     .hintLabel2 = {"Label3"},
     .hintLabelRect = {120, 1510, 285, 4800},
     .hintLabel2Rect = {360, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false},
+    .hintSetup = {.caption = HintCaption::Empty},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

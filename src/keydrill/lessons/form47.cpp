@@ -42,7 +42,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上虫", .transparent = true},
+    letterName({"Label2"}, "上虫"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -50,13 +50,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
+    band(group3Look, "Shape7"),
     {.name = "Image11", .kind = DecorationKind::Picture},
 };
 
 }  // namespace
 
-const LessonData form47{
+const LessonData form47 = withLook(group3Look, {
     .form = "Form47",
     .groupNo = "3",
     .letterNos = {"22"},
@@ -69,16 +69,15 @@ const LessonData form47{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 03 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = groupTitle(group3Look, {"Label4"}, " 第三組字母【上虫】﹕"),
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【上虫】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

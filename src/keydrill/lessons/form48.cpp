@@ -33,8 +33,8 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下虫", .transparent = true},
-    {.control = {"Label3"}, .caption = "虫仔", .transparent = true},
+    letterName({"Label2"}, "下虫"),
+    letterName({"Label3"}, "虫仔"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -43,14 +43,14 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
+    band(group3Look, "Shape7"),
     {.name = "Line1", .kind = DecorationKind::Line},
-    {.name = "Image10", .kind = DecorationKind::Picture},
+    {.name = "Image10", .kind = DecorationKind::Picture, .pictureWidth = 52, .pictureHeight = 62},
 };
 
 }  // namespace
 
-const LessonData form48{
+const LessonData form48 = withLook(group3Look, {
     .form = "Form48",
     .groupNo = "3",
     .letterNos = {"23", "24"},
@@ -63,17 +63,16 @@ const LessonData form48{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 03 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = groupTitle(group3Look, {"Label5"}, " 第三組字母﹕"),
+    .title = {.control = {"Label5"}, .caption = " 第三組字母﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
     .hintLabel2 = {"Label4"},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false},
+    .hintSetup = {.caption = HintCaption::Empty},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

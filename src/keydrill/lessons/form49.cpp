@@ -124,7 +124,7 @@ constexpr Tile tiles[] = {
 #undef LETTERS
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "蛇仔", .transparent = true},
+    letterName({"Label2"}, "蛇仔"),
 };
 
 constexpr PictureImage pictures[] = {
@@ -132,13 +132,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
-    {.name = "Image48", .kind = DecorationKind::Picture},
+    band(group3Look, "Shape7"),
+    {.name = "Image48", .kind = DecorationKind::Picture, .pictureWidth = 37, .pictureHeight = 38},
 };
 
 }  // namespace
 
-const LessonData form49{
+const LessonData form49 = withLook(group3Look, {
     .form = "Form49",
     .groupNo = "3",
     .letterNos = {"25"},
@@ -151,17 +151,16 @@ const LessonData form49{
     .finishByTyping = "Form61",
     // No window is named for drops; a lesson dropped full ends at Form61 as Form25 does.
     .noDragTarget = true,
-    .title = groupTitle(group3Look, {"Label4"}, " 第三組字母【蛇仔】﹕"),
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【蛇仔】﹕"},
     .nameLabels = names,
     .pictures = pictures,
     .hintLabel = {"Label1"},
     .hintLabel2 = {"Label3"},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false},
+    .hintSetup = {.caption = HintCaption::Empty},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

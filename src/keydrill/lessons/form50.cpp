@@ -71,7 +71,7 @@ constexpr Tile tiles[] = {
 #undef BENT
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "正目", .rect = {5040, 720, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "正目", {5040, 720, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -79,13 +79,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image24", .kind = DecorationKind::Picture, .rect = {8520, 240, 765, 840}, .pictureWidth = 51, .pictureHeight = 56},
 };
 
 }  // namespace
 
-const LessonData form50{
+const LessonData form50 = withLook(group3Look, {
     .form = "Form50",
     .groupNo = "3",
     .letterNos = {"26"},
@@ -98,20 +98,18 @@ const LessonData form50{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 09 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【正目】﹕", .rect = {120, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【正目】﹕", .rect = {120, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .boxBackColor = 0xFFFDFF,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

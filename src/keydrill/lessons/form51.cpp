@@ -44,7 +44,7 @@ constexpr Tile tiles[] = {
 #undef BENT
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "橫目", .rect = {4920, 720, 480, 240}, .transparent = true},
+    letterName({"Label2"}, "橫目", {4920, 720, 480, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -52,13 +52,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {-120, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {-120, 0, 10005, 1095}),
     {.name = "Image11", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 840}, .pictureWidth = 49, .pictureHeight = 56},
 };
 
 }  // namespace
 
-const LessonData form51{
+const LessonData form51 = withLook(group3Look, {
     .form = "Form51",
     .groupNo = "3",
     .letterNos = {"27"},
@@ -71,19 +71,17 @@ const LessonData form51{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【橫目】﹕", .rect = {0, 360, 4095, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【橫目】﹕", .rect = {0, 360, 4095, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

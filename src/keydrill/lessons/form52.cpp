@@ -106,7 +106,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上左角", .rect = {5400, 720, 720, 240}, .transparent = true},
+    letterName({"Label2"}, "上左角", {5400, 720, 720, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -114,13 +114,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image28", .kind = DecorationKind::Picture, .rect = {8520, 240, 720, 795}, .pictureWidth = 48, .pictureHeight = 53},
 };
 
 }  // namespace
 
-const LessonData form52{
+const LessonData form52 = withLook(group3Look, {
     .form = "Form52",
     .groupNo = "3",
     .letterNos = {"28"},
@@ -134,20 +134,18 @@ const LessonData form52{
     .chooser = "Form61",
     .finishByTyping = "Form61",
     .backColor = 0xFFFDFF,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【上左角】﹕", .rect = {0, 360, 4485, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【上左角】﹕", .rect = {0, 360, 4485, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Empty, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Empty, .hasSecondLine = false},
     .boxBackColor = 0xFFFDFF,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -78,7 +78,7 @@ constexpr Tile tiles[] = {
 };
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下左角", .rect = {5400, 720, 720, 240}, .transparent = true},
+    letterName({"Label2"}, "下左角", {5400, 720, 720, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -86,13 +86,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image26", .kind = DecorationKind::Picture, .rect = {8400, 120, 870, 840}},
 };
 
 }  // namespace
 
-const LessonData form53{
+const LessonData form53 = withLook(group3Look, {
     .form = "Form53",
     .groupNo = "3",
     .letterNos = {"29"},
@@ -108,19 +108,17 @@ const LessonData form53{
     // The lesson goes on in its second window.
     .finishByTyping = "Form54",
     .backColor = 0xFFFDFF,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【下左角】﹕", .rect = {0, 360, 4485, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【下左角】﹕", .rect = {0, 360, 4485, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

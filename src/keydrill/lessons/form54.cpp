@@ -76,7 +76,7 @@ constexpr Tile tiles[] = {
 #undef ACROSS
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下左角", .rect = {5400, 600, 720, 240}, .transparent = true},
+    letterName({"Label2"}, "下左角", {5400, 600, 720, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -84,13 +84,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, -120, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, -120, 10005, 1095}),
     {.name = "Image24", .kind = DecorationKind::Picture, .rect = {8640, 60, 735, 885}},
 };
 
 }  // namespace
 
-const LessonData form54{
+const LessonData form54 = withLook(group3Look, {
     .form = "Form54",
     .groupNo = "3",
     .letterNos = {"29"},
@@ -109,20 +109,18 @@ const LessonData form54{
     .chooser = "Form61",
     .finishByTyping = "Form61",
     .backColor = 0xFFFDFF,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【下左角】﹕", .rect = {0, 240, 4485, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【下左角】﹕", .rect = {0, 240, 4485, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1080, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1395, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .boxBackColor = 0xFFFFFF,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -111,7 +111,7 @@ constexpr Tile tiles[] = {
 #undef OWN
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "上右角", .rect = {5520, 600, 855, 285}, .fontSize = 14.25, .transparent = true},
+    letterName({"Label2"}, "上右角", {5520, 600, 855, 285}, 14.25),
 };
 
 constexpr PictureImage pictures[] = {
@@ -119,13 +119,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .rect = {0, 0, 10005, 1095}, .color = 0xC0E0FF},
+    band(group3Look, "Shape7", {0, 0, 10005, 1095}),
     {.name = "Image39", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 900}},
 };
 
 }  // namespace
 
-const LessonData form55{
+const LessonData form55 = withLook(group3Look, {
     .form = "Form55",
     .groupNo = "3",
     .letterNos = {"32"},
@@ -134,20 +134,18 @@ const LessonData form55{
     .chooser = "Form61",
     .finishByTyping = "Form61",
     .backColor = 0xFFFDFF,
-    .title = {.control = {"Label4"}, .caption = " 第三組字母【上右角】﹕", .rect = {0, 360, 4485, 375},
-              .foreColor = 0xFF0000, .fontSize = 18.75, .transparent = true},
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【上右角】﹕", .rect = {0, 360, 4485, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1510, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .boxBackColor = 0xFFFDFF,
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -62,7 +62,7 @@ constexpr Tile tiles[] = {
 #undef OWN
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "下右角", .rect = {5400, 480, 855, 285}, .transparent = true},
+    letterName({"Label2"}, "下右角", {5400, 480, 855, 285}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -70,13 +70,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
+    band(group3Look, "Shape7"),
     {.name = "Image17", .kind = DecorationKind::Picture, .rect = {8520, 120, 735, 900}, .pictureWidth = 49, .pictureHeight = 60},
 };
 
 }  // namespace
 
-const LessonData form56{
+const LessonData form56 = withLook(group3Look, {
     .form = "Form56",
     .groupNo = "3",
     .letterNos = {"30"},
@@ -88,19 +88,18 @@ const LessonData form56{
                     .rangeMessage = "輸入錯誤，請重新輸入 01 至 04 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = groupTitle(group3Look, {"Label4"}, " 第三組字母【下右角】﹕", {120, 240, 4485, 375}),
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【下右角】﹕", .rect = {120, 240, 4485, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1515, 285, 4800},
     // The hint line has no caption at design, and the load leaves it as it is.
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.caption = HintCaption::Untouched, .setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.caption = HintCaption::Untouched, .hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -90,7 +90,7 @@ constexpr Tile tiles[] = {
 #undef STRETCHED
 
 constexpr TextLabel names[] = {
-    {.control = {"Label2"}, .caption = "田", .rect = {5160, 600, 240, 240}, .transparent = true},
+    letterName({"Label2"}, "田", {5160, 600, 240, 240}),
 };
 
 constexpr PictureImage pictures[] = {
@@ -98,13 +98,13 @@ constexpr PictureImage pictures[] = {
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "Shape7", .color = 0xC0E0FF},
+    band(group3Look, "Shape7"),
     {.name = "Image31", .kind = DecorationKind::Picture, .rect = {8640, 240, 645, 795}, .pictureWidth = 43, .pictureHeight = 53},
 };
 
 }  // namespace
 
-const LessonData form57{
+const LessonData form57 = withLook(group3Look, {
     .form = "Form57",
     .groupNo = "3",
     .letterNos = {"31"},
@@ -112,18 +112,17 @@ const LessonData form57{
     .numberEntry = {.keepsFirstDigit = false, .stateAfterNumber = -1, .rangeMessage = "輸入錯誤，請重新輸入 01 至 12 ！"},
     .chooser = "Form61",
     .finishByTyping = "Form61",
-    .title = groupTitle(group3Look, {"Label4"}, " 第三組字母【田】﹕", {480, 240, 3705, 375}),
+    .title = {.control = {"Label4"}, .caption = " 第三組字母【田】﹕", .rect = {480, 240, 3705, 375}},
     .nameLabels = names,
     .pictures = pictures,
     .hintButtonRect = {30, 1200, 480, 320},
     .hintLabel = {"Label1"},
     .hintLabelRect = {120, 1515, 285, 4800},
-    .hintDesignColor = group3Look.hintColor,
-    .hintSetup = {.setsFontAndColor = false, .hasSecondLine = false},
+    .hintSetup = {.hasSecondLine = false},
     .decorations = decorations,
     .exercises = exercises,
     .boxes = boxes,
     .tiles = tiles,
-};
+});
 
 }  // namespace lx::keydrill::lessons

@@ -1,22 +1,58 @@
 #pragma once
+#include <optional>
+
 #include "keydrill/lesson_data.h"
 
 // The lesson windows' tables, one source each.
 namespace lx::keydrill::lessons {
 
-// The look the lessons of a group share where a lesson's window states none of its own.
+// The look the lessons of a group share: every lesson of the group takes it, and a lesson whose
+// window states otherwise names only what differs, as `lookOf(group2Look, {.titleSize = 18})`.
 struct GroupLook {
     forms::Color titleColor = 0xFF0000;
-    double titleSize = 18;
-    forms::Color hintColor = 0x46A70C;
+    double titleSize = 18.75;
+    forms::Color bandColor = 0xC0E0FF;  // the band behind the heading
+    forms::Color hintColor = 0x46A70C;  // the hint columns' text as designed
+    // The load sets the hint columns' font size and colour; otherwise they stay as designed.
+    bool loadSetsHintLook = false;
 };
-inline constexpr GroupLook group3Look{.titleSize = 18.75, .hintColor = 0x07B114};
+inline constexpr GroupLook group1Look{};
+inline constexpr GroupLook group2Look{};
+inline constexpr GroupLook group3Look{.hintColor = 0x07B114};
 
-// A lesson's title in its group's look, over the band behind the heading.
-constexpr TextLabel groupTitle(const GroupLook& look, ControlRef control, std::string_view caption, forms::Rect rect = {}) {
-    return {.control = control, .caption = caption, .rect = rect, .foreColor = look.titleColor, .fontSize = look.titleSize,
-            .transparent = true};
+// What a lesson's window states otherwise than its group's look.
+struct LookChanges {
+    std::optional<double> titleSize{};
+    std::optional<forms::Color> hintColor{};
+    std::optional<bool> loadSetsHintLook{};
+};
+constexpr GroupLook lookOf(const GroupLook& group, const LookChanges& own) {
+    GroupLook look = group;
+    look.titleSize = own.titleSize.value_or(look.titleSize);
+    look.hintColor = own.hintColor.value_or(look.hintColor);
+    look.loadSetsHintLook = own.loadSetsHintLook.value_or(look.loadSetsHintLook);
+    return look;
 }
+
+// A letter's name beside its big letter, on the band.
+constexpr TextLabel letterName(ControlRef control, std::string_view caption, forms::Rect rect = {}, double fontSize = 12) {
+    return {.control = control, .caption = caption, .rect = rect, .fontSize = fontSize, .transparent = true};
+}
+// The band across the top of the window, behind the heading.
+constexpr Decoration band(const GroupLook& look, std::string_view name, forms::Rect rect = {}) {
+    return {.name = name, .kind = DecorationKind::FilledRectangle, .rect = rect, .color = look.bandColor};
+}
+// A lesson's tables in its look: the title (on the band) and the hint columns.
+constexpr LessonData withLook(const GroupLook& look, LessonData d) {
+    d.title.foreColor = look.titleColor;
+    d.title.fontSize = look.titleSize;
+    d.title.transparent = true;
+    d.hintDesignColor = look.hintColor;
+    d.hintSetup.setsFontAndColor = look.loadSetsHintLook;
+    d.hintSetup.color = look.hintColor;
+    return d;
+}
+
 extern const LessonData form1;
 extern const LessonData form2;
 extern const LessonData form3;

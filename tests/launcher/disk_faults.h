@@ -1,0 +1,30 @@
+#pragma once
+// Faults of real disks for the copy's tests, where the test's temporary folders cannot have them (a
+// test that runs as root reads and writes whatever the modes say): the calls of this program into
+// the C library fail as a read-only disk, a full disk or a damaged disc makes them fail. Each field
+// names a host folder or file; a fault covers it and everything below it.
+#include <filesystem>
+
+namespace lx::testing {
+
+struct DiskFaults {
+    std::filesystem::path readOnly;    // making, creating or renaming anything fails: EROFS
+    std::filesystem::path full;        // writing data to a file fails: ENOSPC
+    std::filesystem::path unopenable;  // opening a file or listing a folder fails: EACCES
+    std::filesystem::path unreadable;  // reading a file's data fails: EIO
+    int slowOpenMs = 0;                // each file opened below `slowDisc` takes this long
+    std::filesystem::path slowDisc;
+};
+
+// The faults hold while the object lives; one at a time.
+class FaultyDisks {
+public:
+    explicit FaultyDisks(DiskFaults faults);
+    ~FaultyDisks();
+    FaultyDisks(const FaultyDisks&) = delete;
+    FaultyDisks& operator=(const FaultyDisks&) = delete;
+    // How many calls each fault made fail, so that a test knows its fault was met.
+    static int failures();
+};
+
+}  // namespace lx::testing
