@@ -583,6 +583,24 @@ TEST(LessonsAsStated, OptionsHintsMenusAndEnds) {
     }
 }
 
+// The group, letter and exercise numbers that start the records of lessons of several letters.
+TEST(LessonsAsStated, RecordsOfLessonsOfSeveralLetters) {
+    struct Row {
+        const char* form;
+        std::size_t exercise;
+        const char* start;  // group, letter number, exercise number
+    };
+    const Row rows[] = {
+        {"Form5", 2, "10603"},  {"Form5", 3, "10704"},  {"Form13", 0, "20801"}, {"Form13", 2, "20903"},
+        {"Form35", 0, "30701"}, {"Form35", 1, "30802"}, {"Form35", 2, "30803"}, {"Form35", 3, "30904"},
+    };
+    for (const Row& r : rows) {
+        const LessonData* d = findLesson(r.form);
+        ASSERT_NE(d, nullptr) << r.form;
+        EXPECT_EQ(lessonRecord(*d, r.exercise).substr(0, 5), r.start) << r.form << " " << r.exercise;
+    }
+}
+
 // Lessons whose tables name no window for drops still end when dropped full (the generic
 // play-through above ends them at their typing target); only these two say so.
 TEST(LessonsAsStated, LessonsWithoutADragTarget) {
