@@ -17,19 +17,10 @@
 #include "test_app.h"
 #include "view/controls.h"
 #include "view/pictures.h"
+#include "view_context.h"
 
 namespace lx::testing {
 namespace {
-
-class Context final : public view::ViewContext {
-public:
-    explicit Context(int s) : s_(s) {}
-    int scale() const override { return s_; }
-    bool isPressed(const forms::Control&) const override { return false; }
-
-private:
-    int s_;
-};
 
 // A program on the stand-in disc with one of its windows loaded.
 class LoadedWindow {
@@ -51,7 +42,7 @@ public:
 
     // The control as its widget paints it at `scale`.
     QImage paint(forms::Control& c, int scale) {
-        Context ctx(scale);
+        ScaleContext ctx(scale);
         QWidget client;
         std::unique_ptr<view::ControlWidget> w(view::makeControlWidget(c, ctx, &client));
         w->sync();

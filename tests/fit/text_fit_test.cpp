@@ -49,6 +49,7 @@
 #include "view/runtime.h"
 #include "view/text.h"
 #include "view/view_host.h"
+#include "view_context.h"
 
 namespace lx::testing {
 namespace {
@@ -111,16 +112,6 @@ const KnownException* knownException(const std::string& program, const std::stri
 // Hidden as its window has loaded, with the toolkit's default caption: see the top of the file.
 bool isPlaceholder(const forms::Control& c) { return !c.visible() && c.caption() == c.name(); }
 
-class Context final : public view::ViewContext {
-public:
-    explicit Context(int s) : s_(s) {}
-    int scale() const override { return s_; }
-    bool isPressed(const forms::Control&) const override { return false; }
-
-private:
-    int s_;
-};
-
 // One program on the stand-in disc, every one of its windows loaded.
 struct Program {
     const char* name;
@@ -160,7 +151,7 @@ struct Misfit {
 void checkForm(const std::string& program, forms::Form& form, int scale, const std::string& when,
                std::vector<Misfit>& out, std::set<const KnownException*>& excused,
                const std::vector<const forms::Control*>& only = {}) {
-    Context ctx(scale);
+    ScaleContext ctx(scale);
     QWidget client;
     for (const auto& owned : form.controls()) {
         forms::Control& c = *owned;
