@@ -374,7 +374,7 @@ void LessonForm::loadexercises() {
                      MsgIcon::Exclamation);
     // An exercise is typed from its own row only; one whose row holds no whole record of it (none
     // found, fewer records than exercises, one cut short) cannot be typed. The learner is told
-    // once which; typing the others and dragging go on.
+    // once in the run for each lesson which; typing the others and dragging go on.
     std::string missing;
     for (int n = data_.firstExercise; n <= lastExercise(); ++n) {
         if (!exercise(n) || n > 13) continue;
@@ -383,8 +383,8 @@ void LessonForm::loadexercises() {
         missing += (missing.empty() ? "" : "、") + twoDigits(n);
     }
     if (!missing.empty())
-        app().msgBox("課程記錄檔 " + path + " 中找不到本課練習 " + missing + " 的記錄，這些練習不能打字，請用拖放完成。",
-                     MsgButtons::OK, MsgIcon::Exclamation);
+        m_.notices.tellOnce(app(), path + "#" + name(),
+                            "課程記錄檔 " + path + " 中找不到本課練習 " + missing + " 的記錄，這些練習不能打字，請用拖放完成。");
 }
 
 // ---- keys ----

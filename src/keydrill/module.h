@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/data_notices.h"
+
 namespace lx::keydrill {
 
 // The variables that all of keydrill's windows share. The lesson windows use them as their
@@ -23,6 +25,7 @@ struct Module {
     std::int16_t numberEntryState = 0;  // 0: first digit expected, -1: second
     std::string firstDigit = " ";
     std::string secondDigit = " ";
+    DataNotices notices;  // what the learner was told about the disc's files in this run
 };
 
 }  // namespace lx::keydrill

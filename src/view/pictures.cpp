@@ -130,6 +130,44 @@ bool iconEntriesComplete(const QByteArray& data) {
     return true;
 }
 
+// Whether the JPEG data, walked from marker to marker as its reader walks it, reaches its end mark
+// (FF D9) inside the file. Whatever follows the mark is padding some writers add, of any length;
+// an end mark inside a segment (a thumbnail's) does not count, as segments are stepped over whole.
+bool jpegReachesItsEnd(const QByteArray& data) {
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[i]); };
+    const qsizetype size = data.size();
+    if (size < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return false;
+    qsizetype at = 2;
+    while (at < size) {
+        // Bytes before a marker are passed over, as the reader passes them with a warning.
+        while (at < size && byte(at) != 0xFF) ++at;
+        while (at < size && byte(at) == 0xFF) ++at;  // fill bytes
+        if (at >= size) return false;
+        const unsigned marker = byte(at++);
+        if (marker == 0xD9) return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x00) continue;  // no length
+        if (at + 2 > size) return false;
+        const qsizetype length = (qsizetype{byte(at)} << 8) | byte(at + 1);
+        if (length < 2 || at + length > size) return false;
+        at += length;
+        if (marker != 0xDA) continue;
+        // The coded data of a scan runs to the next marker that is neither a stuffed FF 00 nor a
+        // restart mark; the walk goes on from there.
+        while (at < size) {
+            if (byte(at) != 0xFF) {
+                ++at;
+                continue;
+            }
+            if (at + 1 >= size) return false;
+            const unsigned next = byte(at + 1);
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) at += 2;
+            else if (next == 0xFF) ++at;
+            else break;
+        }
+    }
+    return false;
+}
+
 // Checks what Qt's readers would hand back half-filled: cut bitmaps and icons, and JPEG data
 // without its end mark (the JPEG reader fills the missing rows in grey and calls it a picture).
 void checkComplete(const QByteArray& data, const QByteArray& format) {
@@ -138,10 +176,8 @@ void checkComplete(const QByteArray& data, const QByteArray& format) {
         complete = data.size() >= 14 && bitmapComplete(data, 14, le32(data, 10), false);
     else if (format == "ico" || format == "cur")
         complete = iconEntriesComplete(data);
-    else if (format == "jpeg" || format == "jpg") {
-        // The end mark may be followed by a little padding that some writers add.
-        complete = data.right(64).contains(QByteArray("\xFF\xD9", 2));
-    }
+    else if (format == "jpeg" || format == "jpg")
+        complete = jpegReachesItsEnd(data);
     if (!complete) fail(damaged);
 }
 
