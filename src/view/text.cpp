@@ -149,7 +149,7 @@ public:
 
     // Advance of one character (its text `ch`) in view pixels.
     qreal advance(char32_t c, const QString& ch, const QFont& font) const {
-        if (tableGlyphFor(c, font)) return em_ * scale_;
+        if (tableGlyphFor(c, font) || missingLetter(c, font)) return em_ * scale_;
         if (c == '\t') return 0;
         auto it = advances_.find(c);
         if (it == advances_.end()) it = advances_.insert(c, designAdvance(c, ch));
@@ -220,16 +220,29 @@ qreal sumOfAdvances(const QString& s, const QFont& font, const DesignMetrics& m)
 
 }  // namespace
 
-const glyphs::Glyph* tableGlyphFor(char32_t cp, const QFont& font) {
-    if (cp < privateUseFirst || cp > privateUseLast) return nullptr;
-    const glyphs::Glyph* g = glyphs::byCodePoint(cp);
-    if (!g) return nullptr;
-    // Only the text's own font counts: Qt's fallback fonts map the private-use area to other
-    // characters (the Hong Kong faces of the Ming font hold HKSCS characters there).
+namespace {
+
+bool privateUse(char32_t cp) { return cp >= privateUseFirst && cp <= privateUseLast; }
+
+// Only the text's own font counts: Qt's fallback fonts map the private-use area to other
+// characters (the Hong Kong faces of the Ming font hold HKSCS characters there).
+bool ownFontHas(const QFont& font, char32_t cp) {
     static QHash<QString, QRawFont> primaries;
     auto it = primaries.find(font.key());
     if (it == primaries.end()) it = primaries.insert(font.key(), QRawFont::fromFont(font));
-    return it->supportsCharacter(cp) ? nullptr : g;
+    return it->supportsCharacter(cp);
+}
+
+}  // namespace
+
+const glyphs::Glyph* tableGlyphFor(char32_t cp, const QFont& font) {
+    if (!privateUse(cp)) return nullptr;
+    const glyphs::Glyph* g = glyphs::byCodePoint(cp);
+    return g && !ownFontHas(font, cp) ? g : nullptr;
+}
+
+bool missingLetter(char32_t cp, const QFont& font) {
+    return privateUse(cp) && !glyphs::byCodePoint(cp) && !ownFontHas(font, cp);
 }
 
 qreal lineHeight(const QFont& font, int scale) { return metricsOf(font, scale).lineHeight(); }
@@ -297,7 +310,7 @@ qreal inkBottom(const QString& line, const QFont& font, int scale) {
     qreal bottom = 0;
     forEachCodePoint(line, [&](char32_t c, qsizetype pos, qsizetype len) {
         if (isBlank(c)) return;
-        if (tableGlyphFor(c, font)) {
+        if (tableGlyphFor(c, font) || missingLetter(c, font)) {
             bottom = std::max(bottom, (m.lineHeight() + std::min<qreal>(m.lineHeight(), font.pixelSize())) / 2);
             return;
         }
@@ -313,7 +326,7 @@ qreal inkTop(const QString& line, const QFont& font, int scale) {
     qreal top = m.lineHeight();
     forEachCodePoint(line, [&](char32_t c, qsizetype pos, qsizetype len) {
         if (isBlank(c)) return;
-        if (tableGlyphFor(c, font)) {
+        if (tableGlyphFor(c, font) || missingLetter(c, font)) {
             top = std::min(top, (m.lineHeight() - std::min<qreal>(m.lineHeight(), font.pixelSize())) / 2);
             return;
         }
@@ -405,6 +418,18 @@ void drawTextLine(QPainter& p, qreal x, qreal top, const QString& line, const Te
                 // A letter: a square as wide as a Chinese character, centred in the line.
                 const qreal centre = top + pass.offset + pitch / 2;
                 paintGlyph(p, QRectF(cx, centre - side / 2, cell, side), *g, pass.color);
+            } else if (missingLetter(c, style.font)) {
+                // A user-defined character with no shape of its own: an empty box, as a font
+                // shows a character it lacks, never another font's character at that code.
+                const qreal centre = top + pass.offset + pitch / 2;
+                const qreal inset = std::max<qreal>(1, side / 8);
+                const QRectF box(cx + (cell - side) / 2 + inset, centre - side / 2 + inset, side - 2 * inset,
+                                 side - 2 * inset);
+                p.save();
+                p.setPen(QPen(pass.color, std::max<qreal>(1, side / 16)));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(box);
+                p.restore();
             } else if (!isBlank(c)) {
                 const QFont gf = m.glyphFont(c, style.font);
                 const qreal glyphAdvance = QFontMetricsF(gf).horizontalAdvance(ch);

@@ -20,6 +20,8 @@ namespace lx::view {
 // The glyph-table letter that stands for code point cp in this font, nullptr when the font itself
 // has the character (an installed letter font) or it is no letter.
 const glyphs::Glyph* tableGlyphFor(char32_t cp, const QFont& font);
+// A private-use character that neither the letter table nor the text's own font holds.
+bool missingLetter(char32_t cp, const QFont& font);
 
 // Text is laid out with the metrics of the fonts the windows were designed with, not with those
 // of the installed substitutes, so that every text takes the room its design gave it; the

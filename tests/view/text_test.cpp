@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "common/glyphs.h"
 #include "forms/types.h"
 #include "view/fonts.h"
 #include "view/geometry.h"
@@ -197,6 +198,40 @@ TEST(Glyphs, LettersAreDrawnFromTheGlyphTableInTheirBox) {
         }
     EXPECT_TRUE(anyGrey);
     EXPECT_FALSE(anyBlack);
+}
+
+// A user-defined character that the letter table does not hold shows as an empty box in its
+// cell, never as whatever a fallback font keeps at that code.
+TEST(Glyphs, AUserDefinedCharacterWithoutAShapeIsAnEmptyBox) {
+    constexpr char32_t unknown = 0xF8F0;
+    ASSERT_EQ(glyphs::byCodePoint(unknown), nullptr);
+    const QFont f = ming(18);
+    const QFontMetricsF fm(f);
+    ASSERT_TRUE(missingLetter(unknown, f));
+    const QString text = QStringLiteral("字") + QChar(static_cast<char16_t>(unknown)) + QStringLiteral("字");
+    EXPECT_EQ(textWidth(text, f, 1), 3 * textWidth(QStringLiteral("字"), f, 1));
+    QImage img(200, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        TextStyle st;
+        st.font = f;
+        drawTextLine(p, 10, 10, text, st);
+    }
+    const qreal cell = textWidth(QStringLiteral("字"), f, 1);
+    const QRect middle(static_cast<int>(10 + cell), 10, static_cast<int>(cell), static_cast<int>(lineHeight(f, 1)));
+    int ink = 0, left = middle.right(), right = middle.left();
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                ++ink;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(ink, 20) << "the box is drawn";
+    EXPECT_GT(right - left, cell / 2) << "a box nearly as wide as the cell";
+    const QPoint centre((left + right) / 2, middle.top() + middle.height() / 2);
+    EXPECT_GT(qGray(img.pixel(centre)), 200) << "and empty inside";
 }
 
 QKeyEvent key(int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = {}) {
