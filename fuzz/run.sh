@@ -16,7 +16,7 @@ seconds="${LX_FUZZ_SECONDS:-30}"
 jobs="$(nproc)"
 targets=(lesson_records word_list metafile picture windows_path names sound)
 test_programs=(forms_tests platform_tests common_tests view_tests keydrill_tests match_tests mixdrill_tests
-  firstkey_tests book_tests launcher_tests fuzz_tests)
+  firstkey_tests book_tests launcher_tests messages_tests fuzz_tests)
 # LX_FUZZ_TESTS="forms_tests view_tests" runs only these test programs (while working on one).
 [ -n "${LX_FUZZ_TESTS:-}" ] && read -r -a test_programs <<<"$LX_FUZZ_TESTS"
 
