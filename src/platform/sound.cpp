@@ -73,6 +73,8 @@ bool chunksFitFile(const std::string& hostPath) {
 
 // No sound of the course is near this long; a larger file is not read at all.
 constexpr std::uintmax_t largestWav = 64u << 20;
+// Nor is any near this long once converted for the device.
+constexpr std::size_t largestConverted = std::size_t{512} << 20;
 
 class SdlSoundPlayer final : public SoundPlayer {
 public:
@@ -152,12 +154,17 @@ std::optional<std::vector<std::int16_t>> decodeWav(const std::string& hostPath, 
     Uint32 length = 0;
     if (!SDL_LoadWAV(hostPath.c_str(), &spec, &data, &length)) return std::nullopt;
     std::unique_ptr<Uint8, void (*)(Uint8*)> owned(data, SDL_FreeWAV);
+    // A header's rate or channel count far outside what a sound has (a rate of 1 Hz, say) would
+    // make the conversion to the device's format thousands of times the file's size.
+    if (spec.freq < 1000 || spec.freq > 384000 || spec.channels < 1 || spec.channels > 8) return std::nullopt;
     SDL_AudioCVT cvt;
     const int build = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
                                         static_cast<Uint8>(channels), rate);
     if (build < 0 || length == 0) return std::nullopt;
     std::vector<Uint8> bytes(data, data + length);
     if (build > 0) {
+        if (static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult) > largestConverted)
+            return std::nullopt;
         bytes.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
         cvt.buf = bytes.data();
         cvt.len = static_cast<int>(length);

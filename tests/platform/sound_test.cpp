@@ -229,6 +229,8 @@ TEST_F(WavKinds, BrokenOrCutFilesStaySilentAtOnce) {
         {"no-channels", patched(pcm, 22, 0)},
         {"adpcm-no-block-size", patched(ima, 32, 0)},
         {"unknown-format", patched(pcm, 20, 0x55)},
+        {"rate-of-one-hertz", patched(pcm, 24, 1)},
+        {"no-riff-header", std::vector<char>(pcm.bytes.begin() + 8, pcm.bytes.end())},
     };
     auto player = makeSdlSoundPlayer();
     for (const auto& c : cases) {
