@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match/level_data.h"
+#include "view/geometry.h"
 
 namespace lx::match::art {
 
@@ -18,18 +19,6 @@ double luminance(QColor c) {
         return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-// The toolkit's colour value as a colour; system colours as the classic scheme has them.
-QColor colourOf(forms::Color c) {
-    if (c & 0x80000000u) {
-        switch (c & 0xFFu) {
-            case 5: case 9: case 14: case 20: return Qt::white;  // window, caption text, highlight text, 3-D light
-            case 15: case 4: return QColor(0xC0, 0xC0, 0xC0);
-            default: return Qt::black;
-        }
-    }
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
 // A gradient with a faint lattice, from `top` to `bottom`.
@@ -69,7 +58,7 @@ QImage levelBackground(char digit, QSize size) {
     // than its label; the plates leave the light texts beside them on the dark ground.
     std::vector<QRectF> plates, keepDark;
     auto place = [&](const forms::Rect& twips, forms::Color colour) {
-        const QColor text = colourOf(colour);
+        const QColor text = view::qColor(colour);
         const QRectF r(twips.left / 15.0, twips.top / 15.0, twips.width / 15.0, twips.height / 15.0);
         if (contrast(text, light) > contrast(text, darkTop)) plates.push_back(r.adjusted(-3, -3, 3, 3));
         else keepDark.push_back(r);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,18 +14,7 @@
 namespace lx::testing {
 namespace {
 
-double luminance(QColor c) {
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using match::art::contrast;
 
 // The lowest contrast between `text` and the picture's pixels under a control's rectangle (less
 // its outermost two pixels, where the design lets neighbouring labels overlap).
@@ -70,8 +58,9 @@ TEST(MatchPictures, LevelTwosRestartPictureKeepsItsWhitePageLabelsReadable) {
     ASSERT_FALSE(picture.isNull());
     const match::LevelData& level = match::level('2');
     for (const match::ControlSpec& c : level.controls)
-        if (std::string_view(c.name) == "Label5" || std::string_view(c.name) == "Label6")
+        if (std::string_view(c.name) == "Label5" || std::string_view(c.name) == "Label6") {
             EXPECT_GE(worstContrast(picture, c.rect, Qt::white), 4.5) << c.name;
+        }
 }
 
 }  // namespace
