@@ -19,11 +19,6 @@
 namespace mkdisc {
 namespace {
 
-bool present(const Disc& disc, std::string_view rel) {
-    std::error_code ec;
-    return std::filesystem::exists(disc.hostPath(rel), ec);
-}
-
 std::string programMark(std::string_view name, std::string_view what) {
     return std::string(name) + ": stand-in for " + std::string(what) +
            " on the stand-in course disc; the suite runs its own program of this name.\n";
@@ -272,16 +267,16 @@ void presentation(const Disc& disc, std::string_view rel, const QString& title, 
 
 void writeLauncherFiles(const Disc& disc) {
     auto text = [&](std::string_view rel, const std::string& content) {
-        if (!present(disc, rel)) disc.text(rel, content);
+        if (!disc.holds(rel)) disc.text(rel, content);
     };
     auto bytes = [&](std::string_view rel, const std::vector<std::uint8_t>& content) {
-        if (!present(disc, rel)) disc.bytes(rel, content);
+        if (!disc.holds(rel)) disc.bytes(rel, content);
     };
     auto picture = [&](std::string_view rel, const QImage& image) {
-        if (!present(disc, rel)) disc.picture(rel, image);
+        if (!disc.holds(rel)) disc.picture(rel, image);
     };
     auto sound = [&](std::string_view rel, const std::vector<std::int16_t>& samples) {
-        if (!present(disc, rel)) disc.sound(rel, samples);
+        if (!disc.holds(rel)) disc.sound(rel, samples);
     };
 
     // The programs from outside the suite and those of ours, under their disc names.
@@ -334,17 +329,17 @@ void writeLauncherFiles(const Disc& disc) {
     text("lxtyp/once.txt", "");
     for (int frame = 0; frame < 2; ++frame) {
         const std::string rel = "lxtyp/LATX" + std::to_string(frame) + ".jpg";
-        if (!present(disc, rel)) jpeg(disc, rel, lx::launcher::art::logo(frame, QSize(164, 157)));
+        if (!disc.holds(rel)) jpeg(disc, rel, lx::launcher::art::logo(frame, QSize(164, 157)));
     }
 
     // The presentations the slide-show pages name.
-    if (!present(disc, "vedio/晶格輸入法介紹.pdf"))
+    if (!disc.holds("vedio/晶格輸入法介紹.pdf"))
         presentation(disc, "vedio/晶格輸入法介紹.pdf", QStringLiteral("晶格輸入法介紹"),
                      {{QStringLiteral("晶格輸入法介紹"), QStringLiteral("看字形，打字母"), QStringLiteral("每個字平均只需 2.7 鍵")},
                       {QStringLiteral("26 個字母，65 種字形"), QStringLiteral("第一組：9 種基本筆劃"),
                        QStringLiteral("第二組：24 種筆劃組合"), QStringLiteral("第三組：32 種基本字形")},
                       {QStringLiteral("我手打我字　晶格稱心意")}});
-    if (!present(disc, "vedio/教學課程.pdf"))
+    if (!disc.holds("vedio/教學課程.pdf"))
         presentation(disc, "vedio/教學課程.pdf", QStringLiteral("教學課程"),
                      {{QStringLiteral("教學課程"), QStringLiteral("五分鐘認識晶格字母")},
                       {QStringLiteral("先學字母的位置"), QStringLiteral("再學字母代表的字形"), QStringLiteral("最後練習打整篇文章")}});
