@@ -304,36 +304,41 @@ QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int
     return out;
 }
 
-qreal inkBottom(const QString& line, const QFont& font, int scale) {
+namespace {
+
+// How far below the top of its line the ink of `line` begins and ends: a letter's square (also
+// the empty box of a missing one) as drawTextLine centres it, any other glyph its own ink. A line
+// without ink begins at its pitch and ends at 0.
+struct InkRows {
+    qreal top, bottom;
+};
+
+InkRows inkRows(const QString& line, const QFont& font, int scale) {
     const DesignMetrics& m = metricsOf(font, scale);
     const qreal baseline = baselineOffset(m, font);
-    qreal bottom = 0;
+    InkRows rows{m.lineHeight(), 0};
     forEachCodePoint(line, [&](char32_t c, qsizetype pos, qsizetype len) {
         if (isBlank(c)) return;
         if (tableGlyphFor(c, font) || missingLetter(c, font)) {
-            bottom = std::max(bottom, (m.lineHeight() + std::min<qreal>(m.lineHeight(), font.pixelSize())) / 2);
+            const qreal side = std::min<qreal>(m.lineHeight(), font.pixelSize());
+            rows.top = std::min(rows.top, (m.lineHeight() - side) / 2);
+            rows.bottom = std::max(rows.bottom, (m.lineHeight() + side) / 2);
             return;
         }
         const QRectF ink = QFontMetricsF(m.glyphFont(c, font)).tightBoundingRect(line.mid(pos, len));
-        if (!ink.isEmpty()) bottom = std::max(bottom, baseline + ink.bottom());
+        if (ink.isEmpty()) return;
+        rows.top = std::min(rows.top, baseline + ink.top());
+        rows.bottom = std::max(rows.bottom, baseline + ink.bottom());
     });
-    return bottom;
+    return rows;
 }
 
+}  // namespace
+
+qreal inkBottom(const QString& line, const QFont& font, int scale) { return inkRows(line, font, scale).bottom; }
+
 qreal inkTop(const QString& line, const QFont& font, int scale) {
-    const DesignMetrics& m = metricsOf(font, scale);
-    const qreal baseline = baselineOffset(m, font);
-    qreal top = m.lineHeight();
-    forEachCodePoint(line, [&](char32_t c, qsizetype pos, qsizetype len) {
-        if (isBlank(c)) return;
-        if (tableGlyphFor(c, font) || missingLetter(c, font)) {
-            top = std::min(top, (m.lineHeight() - std::min<qreal>(m.lineHeight(), font.pixelSize())) / 2);
-            return;
-        }
-        const QRectF ink = QFontMetricsF(m.glyphFont(c, font)).tightBoundingRect(line.mid(pos, len));
-        if (!ink.isEmpty()) top = std::min(top, baseline + ink.top());
-    });
-    return std::max<qreal>(0, top);
+    return std::max<qreal>(0, inkRows(line, font, scale).top);
 }
 
 qreal lineLift(const QStringList& lines, const QFont& font, int scale, qreal height) {
