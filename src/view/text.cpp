@@ -341,8 +341,19 @@ qreal inkTop(const QString& line, const QFont& font, int scale) {
     return std::max<qreal>(0, inkRows(line, font, scale).top);
 }
 
+namespace {
+
+// How many of the lines show something: blank lines at the end do not.
+qsizetype shownLineCount(const QStringList& lines) {
+    qsizetype n = lines.size();
+    while (n > 1 && trimmedEnd(lines[n - 1]).isEmpty()) --n;
+    return n;
+}
+
+}  // namespace
+
 qreal lineLift(const QStringList& lines, const QFont& font, int scale, qreal height) {
-    if (lines.size() != 1) return 0;
+    if (shownLineCount(lines) != 1) return 0;
     const qreal bottom = std::min(lineHeight(font, scale), inkBottom(lines.front(), font, scale));
     if (bottom <= height + 0.01) return 0;
     // Whole pixels of the view, so that scale 2 stays scale 1 doubled.
@@ -352,7 +363,7 @@ qreal lineLift(const QStringList& lines, const QFont& font, int scale, qreal hei
 
 bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap) {
     QStringList lines = wrapText(text, font, wrap ? area.width() : 0, scale);
-    while (lines.size() > 1 && trimmedEnd(lines.back()).isEmpty()) lines.pop_back();
+    lines.resize(shownLineCount(lines));
     // A line needs its pitch, or less where its ink ends higher; a single line may rise into the
     // room above its ink.
     const qreal pitch = lineHeight(font, scale);
@@ -465,11 +476,7 @@ void drawTextBlock(QPainter& p, const QRectF& rect, const QString& text, const T
     qreal top = rect.top();
     if (align & Qt::AlignVCenter) top = std::floor(rect.top() + (rect.height() - blockHeight) / 2);
     else if (align & Qt::AlignBottom) top = rect.bottom() - blockHeight;
-    else {
-        QStringList shown = lines;
-        while (shown.size() > 1 && trimmedEnd(shown.back()).isEmpty()) shown.pop_back();
-        top -= lineLift(shown, style.font, style.scale, rect.height());
-    }
+    else top -= lineLift(lines, style.font, style.scale, rect.height());
 
     qsizetype cursor = 0;  // where the search for the next line in the text starts
     for (const QString& line : lines) {
