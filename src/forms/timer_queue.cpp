@@ -7,27 +7,33 @@
 
 namespace lx::forms {
 
+namespace {
+
+// The timer controls of the loaded forms.
+std::vector<TimerControl*> loadedTimers(const std::map<std::string, std::unique_ptr<Form>, std::less<>>& forms) {
+    std::vector<TimerControl*> out;
+    for (auto& [n, f] : forms) {
+        if (!f->isLoaded()) continue;
+        for (auto& c : f->controls())
+            if (c->kind() == ControlKind::Timer) out.push_back(static_cast<TimerControl*>(c.get()));
+    }
+    return out;
+}
+
+bool running(const TimerControl& t) { return t.timerEnabled() && t.interval() > 0; }
+
+}  // namespace
+
 void TimerQueue::runDue() {
     if (app_.ended()) return;
     const long long now = app_.clock().nowMs();
-    std::vector<TimerControl*> due;
-    for (auto& [n, f] : app_.forms_) {
-        if (!f->isLoaded()) continue;
-        for (auto& c : f->controls())
-            if (c->kind() == ControlKind::Timer) {
-                auto* t = static_cast<TimerControl*>(c.get());
-                if (t->timerEnabled() && t->interval() > 0 && t->due() <= now) due.push_back(t);
-            }
-    }
+    std::vector<TimerControl*> due = loadedTimers(app_.forms_);
+    std::erase_if(due, [now](TimerControl* t) { return !running(*t) || t->due() > now; });
     std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due() < b->due(); });
     for (TimerControl* t : due) {
         // A handler may have stopped, rescheduled or unloaded later timers of this round.
-        bool alive = false;
-        for (auto& [n, f] : app_.forms_)
-            if (f->isLoaded())
-                for (auto& c : f->controls())
-                    if (c.get() == t) alive = true;
-        if (!alive || !t->timerEnabled() || t->interval() <= 0 || t->due() > now) continue;
+        const auto live = loadedTimers(app_.forms_);
+        if (std::find(live.begin(), live.end(), t) == live.end() || !running(*t) || t->due() > now) continue;
         t->due_ = now + t->period();
         app_.dispatch([t] {
             if (t->Timer) t->Timer();
@@ -38,14 +44,8 @@ void TimerQueue::runDue() {
 
 std::optional<long long> TimerQueue::nextDue() const {
     std::optional<long long> best;
-    for (auto& [n, f] : app_.forms_) {
-        if (!f->isLoaded()) continue;
-        for (auto& c : f->controls())
-            if (c->kind() == ControlKind::Timer) {
-                auto* t = static_cast<TimerControl*>(c.get());
-                if (t->timerEnabled() && t->interval() > 0 && (!best || t->due() < *best)) best = t->due();
-            }
-    }
+    for (TimerControl* t : loadedTimers(app_.forms_))
+        if (running(*t) && (!best || t->due() < *best)) best = t->due();
     return best;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include "platform/big5.h"
@@ -517,6 +518,19 @@ bool copyBytes(int in, int out, std::error_code& why) {
 }
 
 }  // namespace
+
+std::optional<std::string> readHostFile(const fs::path& host, std::uintmax_t maxBytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(host, ec)) return std::nullopt;
+    const std::uintmax_t size = fs::file_size(host, ec);
+    if (ec || size > maxBytes) return std::nullopt;
+    std::ifstream in(host, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (in.gcount() != static_cast<std::streamsize>(size)) return std::nullopt;
+    return bytes;
+}
 
 bool writeNewFile(const fs::path& from, const fs::path& to, std::error_code& why) {
     why.clear();

@@ -128,6 +128,10 @@ bool replaceFile(const std::filesystem::path& from, const std::filesystem::path&
 // a failed copy removes what it wrote. Falls back to replaceFile when the name exists meanwhile.
 bool writeNewFile(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& why);
 
+// The whole of a plain host file (links followed) of at most `maxBytes`, read through the host
+// path's own bytes; nothing when it is larger, is no plain file or cannot be read to its end.
+std::optional<std::string> readHostFile(const std::filesystem::path& host, std::uintmax_t maxBytes);
+
 // A file of fixed-length records, read only (Get #n by record number from 1).
 class RecordFile {
 public:

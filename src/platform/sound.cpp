@@ -5,13 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <fstream>
-#include <string_view>
 #include <cstring>
-#include <filesystem>
+#include <string_view>
 #include <vector>
+
+#include "platform/filesystem.h"
 
 namespace lx {
 
@@ -44,28 +43,20 @@ void noLog(void*, int, SDL_LogPriority, const char*) {}
 // A WAV file whose chunks up to its sound data claim more bytes than the file holds is cut or
 // broken: SDL would allocate what the header claims (up to 2 GiB) before finding that out, which
 // stalls the program. Such a file stays silent.
-bool chunksFitFile(const std::string& hostPath) {
-    std::ifstream in(hostPath, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const auto fileSize = static_cast<std::uint64_t>(in.tellg());
-    std::array<unsigned char, 12> head{};
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(head.data()), 12)) return false;  // too short for a wave file
-    const auto le32 = [](const unsigned char* b) {
-        return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
+bool chunksFitFile(std::string_view file) {
+    if (file.size() < 12) return false;  // too short for a wave file
+    const auto le32 = [&](std::size_t at) {
+        const auto b = [&](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(file[at + i])}; };
+        return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
     };
     // Only a RIFF wave file is a sound (SDL would also take one whose RIFF header is missing, and
     // then trust whatever sizes follow).
-    if (std::string_view(reinterpret_cast<const char*>(head.data()), 4) != "RIFF" ||
-        std::string_view(reinterpret_cast<const char*>(head.data()) + 8, 4) != "WAVE")
-        return false;
+    if (file.substr(0, 4) != "RIFF" || file.substr(8, 4) != "WAVE") return false;
+    const std::uint64_t fileSize = file.size();
     for (std::uint64_t at = 12; at + 8 <= fileSize;) {
-        std::array<unsigned char, 8> chunk{};
-        in.seekg(static_cast<std::streamoff>(at));
-        if (!in.read(reinterpret_cast<char*>(chunk.data()), 8)) return false;
-        const std::uint64_t size = le32(chunk.data() + 4);
+        const std::uint64_t size = le32(static_cast<std::size_t>(at) + 4);
         if (at + 8 + size > fileSize) return false;
-        if (std::string_view(reinterpret_cast<const char*>(chunk.data()), 4) == "data") return true;
+        if (file.substr(static_cast<std::size_t>(at), 4) == "data") return true;
         at += 8 + size + (size & 1);
     }
     return true;
@@ -75,6 +66,10 @@ bool chunksFitFile(const std::string& hostPath) {
 constexpr std::uintmax_t largestWav = 64u << 20;
 // Nor is any near this long once converted for the device.
 constexpr std::size_t largestConverted = std::size_t{512} << 20;
+
+// A rate and a channel count that a sound has: one far outside (a rate of 1 Hz, say) would make
+// the conversion to the device's format thousands of times the file's size.
+bool soundLike(int rate, int channels) { return rate >= 1000 && rate <= 384000 && channels >= 1 && channels <= 8; }
 
 class SdlSoundPlayer final : public SoundPlayer {
 public:
@@ -142,21 +137,18 @@ private:
 }  // namespace
 
 std::optional<std::vector<std::int16_t>> decodeWav(const std::string& hostPath, int channels, int rate) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(hostPath, ec)) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(hostPath, ec);
-    if (ec || size > largestWav || channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return std::nullopt;
-    if (!chunksFitFile(hostPath)) return std::nullopt;
+    if (!soundLike(rate, channels)) return std::nullopt;
+    const auto file = readHostFile(hostPath, largestWav);
+    if (!file || !chunksFitFile(*file)) return std::nullopt;
     // A data chunk that runs past the end of the file is an error, not a sound cut short.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(hostPath.c_str(), &spec, &data, &length)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, &spec, &data, &length))
+        return std::nullopt;
     std::unique_ptr<Uint8, void (*)(Uint8*)> owned(data, SDL_FreeWAV);
-    // A header's rate or channel count far outside what a sound has (a rate of 1 Hz, say) would
-    // make the conversion to the device's format thousands of times the file's size.
-    if (spec.freq < 1000 || spec.freq > 384000 || spec.channels < 1 || spec.channels > 8) return std::nullopt;
+    if (!soundLike(spec.freq, spec.channels)) return std::nullopt;
     SDL_AudioCVT cvt;
     const int build = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
                                         static_cast<Uint8>(channels), rate);

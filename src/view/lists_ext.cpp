@@ -190,8 +190,7 @@ protected:
             const QList<uint> shownUcs = shown.toUcs4();
             const qreal lh = lineHeight(style.font, s);
             // A single line risen in a low box takes its caret with it.
-            QStringList shownLines = wrapText(shown, style.font, multi ? textArea.width() : 0, s);
-            while (shownLines.size() > 1 && shownLines.back().trimmed().isEmpty()) shownLines.pop_back();
+            const QStringList shownLines = wrapText(shown, style.font, multi ? textArea.width() : 0, s);
             const qreal top = textArea.top() - lineLift(shownLines, style.font, s, textArea.height());
             // Where the text after the first n characters begins.
             auto after = [&](qsizetype n) {

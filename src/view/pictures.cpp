@@ -4,8 +4,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
-#include <fstream>
-
+#include "platform/filesystem.h"
 #include "view/wmf_player.h"
 
 namespace lx::view {
@@ -25,16 +24,9 @@ constexpr std::uintmax_t largestPicture = 64u << 20;
 // The whole file, read through the host path's own bytes: names stored as Big5 on a disc are no
 // valid UTF-8 and must never be decoded again on the way.
 QByteArray readWholeFile(const std::filesystem::path& hostPath) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(hostPath, ec)) fail(cannotRead);
-    const std::uintmax_t size = std::filesystem::file_size(hostPath, ec);
-    if (ec || size > largestPicture) fail(cannotRead);
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in) fail(cannotRead);
-    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (in.gcount() != static_cast<std::streamsize>(size)) fail(cannotRead);
-    return bytes;
+    const auto bytes = readHostFile(hostPath, largestPicture);
+    if (!bytes) fail(cannotRead);
+    return QByteArray::fromStdString(*bytes);
 }
 
 std::uint32_t le32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }

@@ -304,40 +304,56 @@ QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int
     return out;
 }
 
-qreal inkBottom(const QString& line, const QFont& font, int scale) {
+namespace {
+
+// How far below the top of its line the ink of `line` begins and ends: a letter's square (also
+// the empty box of a missing one) as drawTextLine centres it, any other glyph its own ink. A line
+// without ink begins at its pitch and ends at 0.
+struct InkRows {
+    qreal top, bottom;
+};
+
+InkRows inkRows(const QString& line, const QFont& font, int scale) {
     const DesignMetrics& m = metricsOf(font, scale);
     const qreal baseline = baselineOffset(m, font);
-    qreal bottom = 0;
+    InkRows rows{m.lineHeight(), 0};
     forEachCodePoint(line, [&](char32_t c, qsizetype pos, qsizetype len) {
         if (isBlank(c)) return;
         if (tableGlyphFor(c, font) || missingLetter(c, font)) {
-            bottom = std::max(bottom, (m.lineHeight() + std::min<qreal>(m.lineHeight(), font.pixelSize())) / 2);
+            const qreal side = std::min<qreal>(m.lineHeight(), font.pixelSize());
+            rows.top = std::min(rows.top, (m.lineHeight() - side) / 2);
+            rows.bottom = std::max(rows.bottom, (m.lineHeight() + side) / 2);
             return;
         }
         const QRectF ink = QFontMetricsF(m.glyphFont(c, font)).tightBoundingRect(line.mid(pos, len));
-        if (!ink.isEmpty()) bottom = std::max(bottom, baseline + ink.bottom());
+        if (ink.isEmpty()) return;
+        rows.top = std::min(rows.top, baseline + ink.top());
+        rows.bottom = std::max(rows.bottom, baseline + ink.bottom());
     });
-    return bottom;
+    return rows;
 }
+
+}  // namespace
+
+qreal inkBottom(const QString& line, const QFont& font, int scale) { return inkRows(line, font, scale).bottom; }
 
 qreal inkTop(const QString& line, const QFont& font, int scale) {
-    const DesignMetrics& m = metricsOf(font, scale);
-    const qreal baseline = baselineOffset(m, font);
-    qreal top = m.lineHeight();
-    forEachCodePoint(line, [&](char32_t c, qsizetype pos, qsizetype len) {
-        if (isBlank(c)) return;
-        if (tableGlyphFor(c, font) || missingLetter(c, font)) {
-            top = std::min(top, (m.lineHeight() - std::min<qreal>(m.lineHeight(), font.pixelSize())) / 2);
-            return;
-        }
-        const QRectF ink = QFontMetricsF(m.glyphFont(c, font)).tightBoundingRect(line.mid(pos, len));
-        if (!ink.isEmpty()) top = std::min(top, baseline + ink.top());
-    });
-    return std::max<qreal>(0, top);
+    return std::max<qreal>(0, inkRows(line, font, scale).top);
 }
 
+namespace {
+
+// How many of the lines show something: blank lines at the end do not.
+qsizetype shownLineCount(const QStringList& lines) {
+    qsizetype n = lines.size();
+    while (n > 1 && trimmedEnd(lines[n - 1]).isEmpty()) --n;
+    return n;
+}
+
+}  // namespace
+
 qreal lineLift(const QStringList& lines, const QFont& font, int scale, qreal height) {
-    if (lines.size() != 1) return 0;
+    if (shownLineCount(lines) != 1) return 0;
     const qreal bottom = std::min(lineHeight(font, scale), inkBottom(lines.front(), font, scale));
     if (bottom <= height + 0.01) return 0;
     // Whole pixels of the view, so that scale 2 stays scale 1 doubled.
@@ -347,7 +363,7 @@ qreal lineLift(const QStringList& lines, const QFont& font, int scale, qreal hei
 
 bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap) {
     QStringList lines = wrapText(text, font, wrap ? area.width() : 0, scale);
-    while (lines.size() > 1 && trimmedEnd(lines.back()).isEmpty()) lines.pop_back();
+    lines.resize(shownLineCount(lines));
     // A line needs its pitch, or less where its ink ends higher; a single line may rise into the
     // room above its ink.
     const qreal pitch = lineHeight(font, scale);
@@ -460,11 +476,7 @@ void drawTextBlock(QPainter& p, const QRectF& rect, const QString& text, const T
     qreal top = rect.top();
     if (align & Qt::AlignVCenter) top = std::floor(rect.top() + (rect.height() - blockHeight) / 2);
     else if (align & Qt::AlignBottom) top = rect.bottom() - blockHeight;
-    else {
-        QStringList shown = lines;
-        while (shown.size() > 1 && trimmedEnd(shown.back()).isEmpty()) shown.pop_back();
-        top -= lineLift(shown, style.font, style.scale, rect.height());
-    }
+    else top -= lineLift(lines, style.font, style.scale, rect.height());
 
     qsizetype cursor = 0;  // where the search for the next line in the text starts
     for (const QString& line : lines) {

@@ -54,8 +54,9 @@ qreal inkTop(const QString& line, const QFont& font, int scale);
 
 // How far a top-aligned text of a single line rises in an area `height` high so that its ink ends
 // inside: by what its ink (down to its pitch) reaches below, but no further than the empty room
-// above its ink allows (in whole pixels of the design); 0 for several lines. A letter of a Latin
-// face in a box lower than its pitch (a capital's room above, a Q's tail below) so shows whole.
+// above its ink allows (in whole pixels of the design); 0 for several lines (blank lines at the
+// end, which show nothing, do not count). A letter of a Latin face in a box lower than its pitch
+// (a capital's room above, a Q's tail below) so shows whole.
 qreal lineLift(const QStringList& lines, const QFont& font, int scale, qreal height);
 
 // The font a control shows `text` in: its own, or, where the text does not fit `area` even in the
