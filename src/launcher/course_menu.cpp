@@ -1,9 +1,5 @@
 #include "launcher/course_menu.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 
 #include "common/disc_search.h"
@@ -336,17 +332,7 @@ void CourseMenu::writeMark(const std::string& source, std::string_view mark, std
     // The disc lacks the mark's file: the note says the copy finished without it.
     const std::string text = "光碟上沒有 " + files.absolute(source) + "，其餘的檔案已經複製。\r\n";
     std::error_code why = std::make_error_code(std::errc::no_such_file_or_directory);
-    if (auto host = files.resolveForWrite(note)) {
-        const int out = ::open(host->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        bool ok = out >= 0 && ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        if (!ok) why = std::error_code(errno, std::generic_category());
-        if (out >= 0 && ::close(out) != 0 && ok) {
-            why = std::error_code(errno, std::generic_category());
-            ok = false;
-        }
-        if (ok) return;
-        ::unlink(host->c_str());
-    }
+    if (auto host = files.resolveForWrite(note); host && writeTextFile(*host, text, why)) return;
     copyFailed(std::string(note), why, Failure::Writing);
 }
 

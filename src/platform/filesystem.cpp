@@ -532,6 +532,23 @@ std::optional<std::string> readHostFile(const fs::path& host, std::uintmax_t max
     return bytes;
 }
 
+bool writeTextFile(const fs::path& to, std::string_view text, std::error_code& why) {
+    why.clear();
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        why = lastError();
+        return false;
+    }
+    bool ok = ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (!ok) why = errno ? lastError() : std::make_error_code(std::errc::no_space_on_device);
+    if (::close(out) != 0 && ok) {
+        why = lastError();
+        ok = false;
+    }
+    if (!ok) ::unlink(to.c_str());
+    return ok;
+}
+
 bool writeNewFile(const fs::path& from, const fs::path& to, std::error_code& why) {
     why.clear();
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);

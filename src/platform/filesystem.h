@@ -132,6 +132,10 @@ bool writeNewFile(const std::filesystem::path& from, const std::filesystem::path
 // path's own bytes; nothing when it is larger, is no plain file or cannot be read to its end.
 std::optional<std::string> readHostFile(const std::filesystem::path& host, std::uintmax_t maxBytes);
 
+// Writes `text` as the whole of a host file, made or emptied first; a failed write removes what it
+// wrote.
+bool writeTextFile(const std::filesystem::path& to, std::string_view text, std::error_code& why);
+
 // A file of fixed-length records, read only (Get #n by record number from 1).
 class RecordFile {
 public:
