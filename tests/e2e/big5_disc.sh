@@ -13,27 +13,10 @@ no_box() {
   [ -z "$(window_of MessageBox)" ] || fail "a message box in $1"
 }
 
-start_program keydrill --drive "e=$disc" --drive "c=$work/c"
-pid=$last_pid
-wait_for Form58
-geometry_of Form58
-menu_h=$((win_h - 6720 / 15))
-focus_window Form58
-xdotool key alt+f
-wait_for Form59
-focus_window Form59
-xdotool key space Return
-wait_for Form1
+open_first_lesson "$disc"
 no_box "keydrill's first lesson"
 focus_window Form1
-read -r l t w h < <("$LX_BIN_DIR/formgeom" Form1 p01)
-geometry_of Form1
-x=$((win_x + l + 4)); y=$((win_y + menu_h + t + 4))
-before=$(brightness "$x" "$y" $((w - 8)) $((h - 8)))
-xdotool key a
-sleep 0.5
-after=$(brightness "$x" "$y" $((w - 8)) $((h - 8)))
-awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b - 0.02) }' || fail "p01 not filled by typing ($before -> $after)"
+expect_typing_fills_p01
 no_box "keydrill's first lesson"
 kill "$pid"
 

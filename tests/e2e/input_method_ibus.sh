@@ -17,12 +17,7 @@ for i in $(seq 1 100); do
 done
 ibus list-engine 2>/dev/null | grep -q "table:cangjie5" || fail "IBus offers no CangJie table"
 
-out="$work/probe.out"
-"$LX_BIN_DIR/mouseprobe" --scale 1 >"$out" 2>"$work/probe.err" &
-pids+=("$!")
-wait_for Probe
-sleep 0.5
-geometry_of Probe
+start_probe
 box() { import -window root -crop "160x30+$((win_x + 10))+$((win_y + 200))" +repage "$work/$1.png"; }
 differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != "0" ]; }
 
@@ -35,11 +30,11 @@ xdotool key a             # 日 in CangJie, still being composed
 sleep 0.7
 box composing
 differs before composing || fail "the composition does not show in the box"
-grep -q "^text" "$out" && fail "composed text reached the program before it was committed"
+grep -q "^text" "$probe_out" && fail "composed text reached the program before it was committed"
 xdotool key space         # commits the first candidate
 sleep 0.7
 box committed
-grep -qx "text 日" "$out" || { cat "$out" >&2; fail "the committed character is not the box's text"; }
+grep -qx "text 日" "$probe_out" || { cat "$probe_out" >&2; fail "the committed character is not the box's text"; }
 differs composing committed || fail "the composition's mark stayed after the commit"
 ibus exit >/dev/null 2>&1 || true
 echo "input method: composed in the box, committed as its text"

@@ -3,29 +3,9 @@
 # onto its box fills it, and a wrong letter brings the error box.
 source "$(dirname "$0")/lib.bash"
 
-start_program keydrill --drive "e=$LX_DISC_DIR" --drive "c=$work/c"
-pid=$last_pid
-wait_for Form58
-geometry_of Form58
-menu_h=$((win_h - 6720 / 15))
-
-# Group 1, then 加 chosen with the keyboard: Space selects the focused option, Return confirms.
-focus_window Form58
-xdotool key alt+f
-wait_for Form59
-focus_window Form59
-xdotool key space Return
-wait_for Form1
+open_first_lesson "$LX_DISC_DIR"
 focus_window Form1
-
-read -r l t w h < <("$LX_BIN_DIR/formgeom" Form1 p01)
-geometry_of Form1
-x=$((win_x + l + 4)); y=$((win_y + menu_h + t + 4))
-before=$(brightness "$x" "$y" $((w - 8)) $((h - 8)))
-xdotool key a
-sleep 0.5
-after=$(brightness "$x" "$y" $((w - 8)) $((h - 8)))
-awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b - 0.02) }' || fail "p01 not filled by typing ($before -> $after)"
+expect_typing_fills_p01
 
 # A wrong letter for 協 brings the error box; Return closes it.
 xdotool key z

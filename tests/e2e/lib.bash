@@ -157,3 +157,43 @@ answer() {
 # the window of a role.
 box_text() { xprop -id "$(window_of MessageBox)" WM_NAME 2>/dev/null | sed 's/^[^"]*"//; s/"$//'; }
 pid_of() { xprop -id "$(window_of "$1")" _NET_WM_PID | awk '{print $3}'; }
+
+# Starts keydrill on the disc $1 and opens the first lesson (加) with the keyboard: Alt+F chooses
+# group 1, then Space selects the focused option and Return confirms. Sets $pid and $menu_h.
+open_first_lesson() {
+  start_program keydrill --drive "e=$1" --drive "c=$work/c"
+  pid=$last_pid
+  wait_for Form58
+  geometry_of Form58
+  menu_h=$((win_h - 6720 / 15))
+  focus_window Form58
+  xdotool key alt+f
+  wait_for Form59
+  focus_window Form59
+  xdotool key space Return
+  wait_for Form1
+}
+
+# In the open first lesson, a typed "a" fills its box p01 (the box darkens).
+expect_typing_fills_p01() {
+  local l t w h x y before after
+  read -r l t w h < <("$LX_BIN_DIR/formgeom" Form1 p01)
+  geometry_of Form1
+  x=$((win_x + l + 4)); y=$((win_y + menu_h + t + 4))
+  before=$(brightness "$x" "$y" $((w - 8)) $((h - 8)))
+  xdotool key a
+  sleep 0.5
+  after=$(brightness "$x" "$y" $((w - 8)) $((h - 8)))
+  awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b - 0.02) }' || fail "p01 not filled by typing ($before -> $after)"
+}
+
+# Starts the probe window of the toolkit's controls at scale 1; what it writes goes to $probe_out.
+# Sets the window's geometry (win_x, win_y, ...).
+start_probe() {
+  probe_out="$work/probe.out"
+  "$LX_BIN_DIR/mouseprobe" --scale 1 >"$probe_out" 2>"$work/probe.err" &
+  pids+=("$!")
+  wait_for Probe
+  sleep 0.5
+  geometry_of Probe
+}

@@ -5,12 +5,7 @@
 # keeps its release for that control.
 source "$(dirname "$0")/lib.bash"
 
-out="$work/probe.out"
-"$LX_BIN_DIR/mouseprobe" --scale 1 >"$out" 2>"$work/probe.err" &
-pids+=("$!")
-wait_for Probe
-sleep 0.5
-geometry_of Probe
+start_probe
 # A point of the client area in pixels (no window manager: no frame, and the probe has no menu).
 at() { xdotool mousemove --sync $((win_x + $1)) $((win_y + $2)); }
 double() {
@@ -50,8 +45,8 @@ tile down 1
 tile up 1
 tile up 2
 $(for i in $(seq 1 10); do echo "click Command1"; done)"
-if [ "$(cat "$out")" != "$expected" ]; then
-  diff <(echo "$expected") "$out" >&2 || true
+if [ "$(cat "$probe_out")" != "$expected" ]; then
+  diff <(echo "$expected") "$probe_out" >&2 || true
   fail "the probe got other events than expected"
 fi
 echo "mouse buttons: every press and release went where it belongs"

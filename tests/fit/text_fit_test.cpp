@@ -54,24 +54,6 @@
 namespace lx::testing {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fit_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        view::applyClassicLook(*app_);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
-};
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 // Texts that do not fit their rectangles even in the fonts the windows were designed with: the
 // window's own text is kept as it is. Each entry: program, form, control (with its index), when
 // the text shows ("" as the window loads), why.

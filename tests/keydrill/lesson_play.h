@@ -20,12 +20,7 @@ inline std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_strin
 inline std::string letterChooserOf(const keydrill::LessonData& l) { return "Form" + std::to_string(58 + (l.groupNo[0] - '0')); }
 
 // The disc's records of every lesson, so that a lesson handing over to another finds its records.
-inline std::vector<std::string> everyRecord() {
-    std::vector<std::string> out;
-    for (const keydrill::LessonData* l : keydrill::allLessons())
-        for (std::size_t i = 0; i < l->exercises.size(); ++i) out.push_back(keydrill::lessonRecord(*l, i));
-    return out;
-}
+inline std::vector<std::string> everyRecord() { return LessonWorld::recordsOf(keydrill::allLessons()); }
 
 // The lessons of one run of windows: the lesson, the lesson that hands over to it and the one it
 // hands over to when it ends, in chooser order (下左角 runs over two windows).
@@ -37,12 +32,7 @@ inline std::vector<const keydrill::LessonData*> chainOf(const keydrill::LessonDa
 }
 
 // The records a lesson's run of windows finds: each window's exercises in order.
-inline std::vector<std::string> recordsFor(const keydrill::LessonData& l) {
-    std::vector<std::string> out;
-    for (const keydrill::LessonData* o : chainOf(l))
-        for (std::size_t i = 0; i < o->exercises.size(); ++i) out.push_back(keydrill::lessonRecord(*o, i));
-    return out;
-}
+inline std::vector<std::string> recordsFor(const keydrill::LessonData& l) { return LessonWorld::recordsOf(chainOf(l)); }
 
 // Where the record of the lesson's exercise i stands in recordsFor(l).
 inline std::size_t recordIndex(const keydrill::LessonData& l, std::size_t i) {

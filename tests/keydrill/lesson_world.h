@@ -3,6 +3,7 @@
 // picture the lesson tables name, the feedback pictures and the lesson record file.
 #include <cctype>
 #include <fstream>
+#include <span>
 
 #include "keydrill/lesson_data.h"
 #include "keydrill/lesson_form.h"
@@ -56,11 +57,14 @@ struct LessonWorld {
         h.root.write("disc/lxtyp/p15bmp/matching.dat", all);
     }
     // The records that suit the given lessons, each lesson's exercises in order.
-    static std::vector<std::string> recordsOf(std::initializer_list<const keydrill::LessonData*> lessons) {
+    static std::vector<std::string> recordsOf(std::span<const keydrill::LessonData* const> lessons) {
         std::vector<std::string> out;
         for (auto* l : lessons)
             for (std::size_t i = 0; i < l->exercises.size(); ++i) out.push_back(keydrill::lessonRecord(*l, i));
         return out;
+    }
+    static std::vector<std::string> recordsOf(std::initializer_list<const keydrill::LessonData*> lessons) {
+        return recordsOf(std::span(lessons.begin(), lessons.size()));
     }
 
     // Starts the program and opens a lesson as its chooser does.

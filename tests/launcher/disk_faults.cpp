@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 namespace lx::testing {
 namespace {
@@ -92,6 +93,16 @@ F real(const char* name) {
     return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
+// The library's call `next`, unless the fault `error` (an errno value, 0 for none) refuses it: then
+// errno is set and the call's failure value returned (-1, or no pointer).
+template <class Next>
+std::invoke_result_t<Next> unlessFault(int error, Next next) {
+    if (error == 0) return next();
+    errno = error;
+    if constexpr (std::is_pointer_v<std::invoke_result_t<Next>>) return nullptr;
+    else return -1;
+}
+
 mode_t modeOf(int flags, va_list ap) { return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(ap, unsigned)) : 0; }
 
 }  // namespace
@@ -118,12 +129,8 @@ int open(const char* path, int flags, ...) {
     va_start(ap, flags);
     const mode_t mode = modeOf(flags, ap);
     va_end(ap);
-    if (const int e = openFault(AT_FDCWD, path, flags)) {
-        errno = e;
-        return -1;
-    }
     static const auto next = real<int (*)(const char*, int, ...)>("open");
-    return next(path, flags, mode);
+    return unlessFault(openFault(AT_FDCWD, path, flags), [&] { return next(path, flags, mode); });
 }
 
 int open64(const char* path, int flags, ...) {
@@ -131,12 +138,8 @@ int open64(const char* path, int flags, ...) {
     va_start(ap, flags);
     const mode_t mode = modeOf(flags, ap);
     va_end(ap);
-    if (const int e = openFault(AT_FDCWD, path, flags)) {
-        errno = e;
-        return -1;
-    }
     static const auto next = real<int (*)(const char*, int, ...)>("open64");
-    return next(path, flags, mode);
+    return unlessFault(openFault(AT_FDCWD, path, flags), [&] { return next(path, flags, mode); });
 }
 
 int openat(int dirfd, const char* path, int flags, ...) {
@@ -144,84 +147,48 @@ int openat(int dirfd, const char* path, int flags, ...) {
     va_start(ap, flags);
     const mode_t mode = modeOf(flags, ap);
     va_end(ap);
-    if (const int e = openFault(dirfd, path, flags)) {
-        errno = e;
-        return -1;
-    }
     static const auto next = real<int (*)(int, const char*, int, ...)>("openat");
-    return next(dirfd, path, flags, mode);
+    return unlessFault(openFault(dirfd, path, flags), [&] { return next(dirfd, path, flags, mode); });
 }
 
 DIR* opendir(const char* path) {
-    if (const int e = openFault(AT_FDCWD, path, O_RDONLY)) {
-        errno = e;
-        return nullptr;
-    }
     static const auto next = real<DIR* (*)(const char*)>("opendir");
-    return next(path);
+    return unlessFault(openFault(AT_FDCWD, path, O_RDONLY), [&] { return next(path); });
 }
 
 ssize_t read(int fd, void* buffer, size_t size) {
-    if (const int e = readFault(fd)) {
-        errno = e;
-        return -1;
-    }
     static const auto next = real<ssize_t (*)(int, void*, size_t)>("read");
-    return next(fd, buffer, size);
+    return unlessFault(readFault(fd), [&] { return next(fd, buffer, size); });
 }
 
 ssize_t write(int fd, const void* buffer, size_t size) {
-    if (const int e = writeFault(fd)) {
-        errno = e;
-        return -1;
-    }
     static const auto next = real<ssize_t (*)(int, const void*, size_t)>("write");
-    return next(fd, buffer, size);
+    return unlessFault(writeFault(fd), [&] { return next(fd, buffer, size); });
 }
 
 ssize_t copy_file_range(int in, off64_t* inAt, int out, off64_t* outAt, size_t size, unsigned flags) {
-    if (const int e = readFault(in) ? EIO : writeFault(out)) {
-        errno = e;
-        return -1;
-    }
     static const auto next = real<ssize_t (*)(int, off64_t*, int, off64_t*, size_t, unsigned)>("copy_file_range");
-    return next(in, inAt, out, outAt, size, flags);
+    return unlessFault(readFault(in) ? EIO : writeFault(out), [&] { return next(in, inAt, out, outAt, size, flags); });
 }
 
 ssize_t sendfile(int out, int in, off_t* at, size_t size) noexcept {
-    if (const int e = readFault(in) ? EIO : writeFault(out)) {
-        errno = e;
-        return -1;
-    }
     static const auto next = real<ssize_t (*)(int, int, off_t*, size_t)>("sendfile");
-    return next(out, in, at, size);
+    return unlessFault(readFault(in) ? EIO : writeFault(out), [&] { return next(out, in, at, size); });
 }
 
 int mkdir(const char* path, mode_t mode) noexcept {
-    if (const int e = makeFault(path)) {
-        errno = e;
-        return -1;
-    }
     static const auto next = real<int (*)(const char*, mode_t)>("mkdir");
-    return next(path, mode);
+    return unlessFault(makeFault(path), [&] { return next(path, mode); });
 }
 
 int rename(const char* from, const char* to) noexcept {
-    if (const int e = makeFault(to) ? EROFS : makeFault(from)) {
-        errno = e;
-        return -1;
-    }
     static const auto next = real<int (*)(const char*, const char*)>("rename");
-    return next(from, to);
+    return unlessFault(makeFault(to) ? EROFS : makeFault(from), [&] { return next(from, to); });
 }
 
 int mkstemp(char* pattern) {
-    if (const int e = makeFault(pattern)) {
-        errno = e;
-        return -1;
-    }
     static const auto next = real<int (*)(char*)>("mkstemp");
-    return next(pattern);
+    return unlessFault(makeFault(pattern), [&] { return next(pattern); });
 }
 
 }  // extern "C"

@@ -1,7 +1,12 @@
-// One QApplication for all view tests, made before the first test and kept to the end.
+// One QApplication for all tests of a test program that draws with the view (added to such a
+// program's sources), made before the first test and kept to the end; it bears the program's name.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "view/runtime.h"
 
@@ -12,8 +17,8 @@ public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char name[] = "view_tests";
-        static char* argv[] = {name, nullptr};
+        static std::string name = program_invocation_short_name;
+        static char* argv[] = {name.data(), nullptr};
         app_ = new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         lx::view::applyClassicLook(*app_);
