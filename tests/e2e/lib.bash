@@ -25,6 +25,19 @@ fail() {
   exit 1
 }
 
+# Waits for a condition: runs the command ($2...) until it succeeds, or fails naming what was
+# awaited ($1) once the deadline passes (LX_E2E_DEADLINE seconds, 30 unless set; never under 20).
+# A busy machine only makes the wait longer; it never decides the outcome.
+poll() {
+  local what="$1" deadline=$((SECONDS + ${LX_E2E_DEADLINE:-30}))
+  shift
+  [ "${LX_E2E_DEADLINE:-30}" -ge 20 ] || deadline=$((SECONDS + 20))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
+}
+
 # Starts a program of the suite in the background; its pid is in $last_pid.
 start_program() {
   "$LX_BIN_DIR/$1" "${@:2}" >"$work/$1.log" 2>&1 &
