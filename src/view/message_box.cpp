@@ -86,7 +86,7 @@ public:
         if (QStyle::StandardPixmap icon; iconFor(req.icon, &icon)) {
             auto* iconLabel = new QLabel(this);
             iconLabel->setObjectName(QStringLiteral("icon"));
-            iconLabel->setPixmap(style()->standardIcon(icon).pixmap(32 * scale, 32 * scale));
+            iconLabel->setPixmap(iconPixmap(icon, 32 * scale));
             iconLabel->setFixedSize(32 * scale, 32 * scale);
             top->addWidget(iconLabel, 0, Qt::AlignTop);
         }
@@ -164,6 +164,15 @@ private:
             case forms::MsgIcon::None: return false;
         }
         return false;
+    }
+
+    // The style's icons come in a few sizes, and a QIcon never enlarges one: at a larger scale the
+    // largest it has is drawn at the box's scale.
+    QPixmap iconPixmap(QStyle::StandardPixmap which, int side) const {
+        QPixmap pm = style()->standardIcon(which).pixmap(side, side);
+        if (!pm.isNull() && (pm.width() < side || pm.height() < side))
+            pm = pm.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return pm;
     }
 
     void finish(MsgResult r) {

@@ -193,8 +193,8 @@ TEST_F(PictureDecoderTest, NamesStoredAsBig5AreOpenedByTheirBytes) {
 
 // Runs one box and answers it from inside its modal loop.
 template <class Inspect>
-MsgResult runBox(const forms::MessageBoxRequest& req, Inspect inspect) {
-    QtMessageBoxes boxes(1);
+MsgResult runBox(const forms::MessageBoxRequest& req, Inspect inspect, int scale = 1) {
+    QtMessageBoxes boxes(scale);
     boxes.setOnShow([&](QDialog& d) { QTimer::singleShot(0, &d, [&] { inspect(d); }); });
     return boxes.ask(req);
 }
@@ -223,6 +223,28 @@ TEST(MessageBoxes, ButtonsIconAndDefaultAsAsked) {
     EXPECT_TRUE(hasIcon);
     EXPECT_EQ(defaultText, QStringLiteral("否(&N)"));
     EXPECT_EQ(r, MsgResult::No);  // Enter takes the default button
+}
+
+// Text and buttons grow with the view's scale; so does the icon's drawing, not only its room.
+TEST(MessageBoxes, TheIconIsDrawnAtTheScale) {
+    const auto iconInk = [](MsgIcon icon, int scale) {
+        QRect ink;
+        runBox(forms::MessageBoxRequest{"?", std::string("t"), MsgButtons::OK, icon, 1}, [&](QDialog& d) {
+            const QImage img = d.findChild<QLabel*>(QStringLiteral("icon"))->pixmap().toImage();
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qAlpha(img.pixel(x, y)) > 128) ink |= QRect(x, y, 1, 1);
+            d.accept();
+        }, scale);
+        return ink;
+    };
+    for (MsgIcon icon : {MsgIcon::Critical, MsgIcon::Question, MsgIcon::Exclamation, MsgIcon::Information}) {
+        SCOPED_TRACE(static_cast<int>(icon));
+        const QRect one = iconInk(icon, 1), two = iconInk(icon, 2);
+        ASSERT_GT(one.width(), 20);
+        EXPECT_GE(two.width(), 2 * one.width() - 2);
+        EXPECT_GE(two.height(), 2 * one.height() - 2);
+    }
 }
 
 TEST(MessageBoxes, AnEmptyTitleShowsTheProgramsTitle) {
