@@ -173,12 +173,13 @@ protected:
             p.fillRect(sel, navy);
             style.color = Qt::white;
         }
-        // The caret, and the input method's composition at it, in the box that has the focus.
+        // The caret, and the input method's composition at it, in the box that has the focus and
+        // takes typing (a locked text box shows none).
         const QList<uint> ucs = text.toUcs4();
         qsizetype caret = -1;
         if (control_.hasFocus() && kind != ControlKind::DriveListBox) {
             const auto& edit = static_cast<const forms::EditableControl&>(control_);
-            if (edit.editable() || kind == ControlKind::TextBox) caret = std::min<qsizetype>(edit.selStart(), ucs.size());
+            if (edit.editable()) caret = std::min<qsizetype>(edit.selStart(), ucs.size());
         }
         const QString preedit = caret >= 0 ? property(preeditProperty).toString() : QString();
         auto part = [](const QList<uint>& chars, qsizetype from, qsizetype n) {
@@ -190,7 +191,7 @@ protected:
             const QList<uint> shownUcs = shown.toUcs4();
             const qreal lh = lineHeight(style.font, s);
             // A single line risen in a low box takes its caret with it.
-            const QStringList shownLines = wrapText(shown, style.font, multi ? textArea.width() : 0, s);
+            const QStringList shownLines = linesInArea(shown, style.font, s, textArea.size(), multi);
             const qreal top = textArea.top() - lineLift(shownLines, style.font, s, textArea.height());
             // Where the text after the first n characters begins.
             auto after = [&](qsizetype n) {

@@ -1,9 +1,13 @@
 #include "view/text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
+#include <QTextLayout>
+#include <string_view>
 
 #include "common/glyphs.h"
 #include "view/glyph_painter.h"
@@ -251,13 +255,35 @@ qreal textWidth(const QString& line, const QFont& font, int scale) {
     return sumOfAdvances(line, font, metricsOf(font, scale));
 }
 
-QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int scale) {
+namespace {
+
+// Punctuation that closes (a line never starts with it) and that opens (a line never ends with it).
+bool closesText(char32_t c) {
+    static const std::u32string_view closing =
+        U"。，、；：？！…‥‧・．﹐﹑﹒﹔﹕﹖﹗）」』】〕〗〙〛｝〉》﹚﹜﹞”’〞％),.;:?!]}%";
+    return closing.find(c) != std::u32string_view::npos;
+}
+
+bool opensText(char32_t c) {
+    static const std::u32string_view opening = U"（「『【〔〖〘〚｛〈《﹙﹛﹝“‘〝([{";
+    return opening.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int scale, LineBreaks breaks) {
     QString norm = text;
     norm.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     norm.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList paragraphs = norm.split(QLatin1Char('\n'));
     if (maxWidth <= 0) return paragraphs;
 
+    const bool keepPunctuation = breaks == LineBreaks::KeepingPunctuation;
+    // Whether a line may end after `prev` and the next begin with `c`.
+    const auto mayBreak = [&](char32_t prev, char32_t c) {
+        if (isWordChar(prev) && isWordChar(c)) return false;
+        return !keepPunctuation || !(closesText(c) || opensText(prev));
+    };
     const DesignMetrics& m = metricsOf(font, scale);
     QStringList out;
     for (const QString& para : paragraphs) {
@@ -266,35 +292,33 @@ QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int
         qsizetype lastBreak = -1;  // where the line may be cut: the start of the part that moves on
         char32_t prev = 0;
         bool hanging = false;  // blanks past the margin: the next visible character starts a line
+        // Ends the line at `at`; what follows moves on to the next line.
+        const auto cutAt = [&](qsizetype at) {
+            out << trimmedEnd(line.left(at));
+            line = trimmedEnd(trimmedStart(line.mid(at)));
+            width = sumOfAdvances(line, font, m);
+            lastBreak = -1;
+            if (line.isEmpty()) prev = 0;
+        };
         forEachCodePoint(para, [&](char32_t c, qsizetype pos, qsizetype len) {
             const QString ch = para.mid(pos, len);
             if (isBlank(c) && hanging) return;
             const qreal w = m.advance(c, ch, font);
             if (hanging) {
-                out << trimmedEnd(line);
-                line.clear();
-                width = 0;
-                lastBreak = -1;
-                prev = 0;
+                // Closing punctuation after blanks at the margin takes the last word or character
+                // with it.
+                cutAt(keepPunctuation && closesText(c) && lastBreak > 0 ? lastBreak : line.size());
                 hanging = false;
             } else if (!line.isEmpty() && width + w > maxWidth + 0.01) {
                 if (isBlank(c)) {
                     hanging = true;
                     return;
                 }
-                if (isWordChar(c) && isWordChar(prev) && lastBreak > 0) {
-                    out << trimmedEnd(line.left(lastBreak));
-                    line = trimmedStart(line.mid(lastBreak));
-                    width = sumOfAdvances(line, font, m);
-                } else {
-                    out << trimmedEnd(line);
-                    line.clear();
-                    width = 0;
-                    prev = 0;
-                }
-                lastBreak = -1;
+                // Where the line may not end before c, the part since its last break moves on
+                // with c; with no such break it is cut before c all the same.
+                cutAt(!mayBreak(prev, c) && lastBreak > 0 ? lastBreak : line.size());
             }
-            if (!line.isEmpty() && !(isWordChar(prev) && isWordChar(c))) lastBreak = line.size();
+            if (!line.isEmpty() && !isBlank(c) && mayBreak(prev, c)) lastBreak = line.size();
             line += ch;
             width += w;
             prev = c;
@@ -361,8 +385,11 @@ qreal lineLift(const QStringList& lines, const QFont& font, int scale, qreal hei
     return std::min(std::ceil((bottom - height - 0.01) / s), std::floor(inkTop(lines.front(), font, scale) / s)) * s;
 }
 
-bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap) {
-    QStringList lines = wrapText(text, font, wrap ? area.width() : 0, scale);
+namespace {
+
+// Whether `lines` fit `area`: every line within the width, and all lines within the height (see
+// textFits).
+bool linesFit(QStringList lines, const QFont& font, int scale, const QSizeF& area) {
     lines.resize(shownLineCount(lines));
     // A line needs its pitch, or less where its ink ends higher; a single line may rise into the
     // room above its ink.
@@ -372,6 +399,22 @@ bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& a
     for (const QString& line : lines)
         if (textWidth(trimmedEnd(line), font, scale) > area.width() + 0.01) return false;
     return true;
+}
+
+}  // namespace
+
+QStringList linesInArea(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap) {
+    const qreal width = wrap ? area.width() : 0;
+    QStringList lines = wrapText(text, font, width, scale);
+    if (width > 0 && !linesFit(lines, font, scale, area)) {
+        QStringList plain = wrapText(text, font, width, scale, LineBreaks::Anywhere);
+        if (linesFit(plain, font, scale, area)) return plain;
+    }
+    return lines;
+}
+
+bool textFits(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap) {
+    return linesFit(linesInArea(text, font, scale, area, wrap), font, scale, area);
 }
 
 QFont fittedFont(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap) {
@@ -398,6 +441,55 @@ QString stripAccessMark(const QString& caption, int* underlined) {
     if (underlined) *underlined = mark;
     return out;
 }
+
+namespace {
+
+// A bold text in a face without a bold of its own (the Chinese faces) is emboldened by the font
+// engine, in the glyphs it caches only: Qt draws glyphs from 64 px up as outlines, which come
+// without it. From this size up the view draws such glyphs itself, below it Qt's cached ones stay.
+constexpr qreal drawnBoldSize = 48;
+
+// Whether the face that draws `ch` in the bold `font` has no bold of its own (its weight class, in
+// its OS/2 table, is below bold).
+bool emboldenedByEngine(const QFont& font, const QString& ch) {
+    static QHash<QString, bool> known;
+    const QString key = font.key() + QLatin1Char('|') + ch;
+    if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+    QTextLayout layout(ch, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool emboldened = false;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QByteArray os2 = run.rawFont().fontTable("OS/2");
+        if (os2.size() < 6) continue;
+        const int weightClass = static_cast<unsigned char>(os2[4]) << 8 | static_cast<unsigned char>(os2[5]);
+        emboldened |= weightClass < QFont::DemiBold;
+    }
+    return *known.insert(key, emboldened);
+}
+
+// Draws `ch` with its baseline's left end at the painter's origin.
+void drawGlyphText(QPainter& p, const QString& ch, const QFont& font, const QColor& color) {
+    const qreal size = font.pixelSize() * std::abs(p.deviceTransform().m22());
+    if (!font.bold() || size < drawnBoldSize || !emboldenedByEngine(font, ch)) {
+        p.drawText(QPointF(0, 0), ch);
+        return;
+    }
+    // The regular outline widened by 1/24 em, as FreeType emboldens a glyph.
+    QFont regular = font;
+    regular.setBold(false);
+    QPainterPath outline;
+    outline.addText(QPointF(0, 0), regular, ch);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, font.pixelSize() / 24.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(color);
+    p.drawPath(outline);
+    p.restore();
+}
+
+}  // namespace
 
 void drawTextLine(QPainter& p, qreal x, qreal top, const QString& line, const TextStyle& style) {
     const DesignMetrics& m = metricsOf(style.font, style.scale);
@@ -451,16 +543,16 @@ void drawTextLine(QPainter& p, qreal x, qreal top, const QString& line, const Te
                 const qreal glyphAdvance = QFontMetricsF(gf).horizontalAdvance(ch);
                 p.setFont(gf);
                 const QPointF at(cx, baseline + pass.offset);
+                p.save();
                 if (glyphAdvance > cell + 0.5 && glyphAdvance > 0) {
                     // Wider than its cell: narrowed to it.
-                    p.save();
                     p.translate(at);
                     p.scale(cell / glyphAdvance, 1);
-                    p.drawText(QPointF(0, 0), ch);
-                    p.restore();
                 } else {
-                    p.drawText(at + QPointF(std::round((cell - glyphAdvance) / 2), 0), ch);
+                    p.translate(at + QPointF(std::round((cell - glyphAdvance) / 2), 0));
                 }
+                drawGlyphText(p, ch, gf, pass.color);
+                p.restore();
             }
             cx += cell;
         });
@@ -470,7 +562,7 @@ void drawTextLine(QPainter& p, qreal x, qreal top, const QString& line, const Te
 
 void drawTextBlock(QPainter& p, const QRectF& rect, const QString& text, const TextStyle& style,
                    Qt::Alignment align, bool wrap) {
-    const QStringList lines = wrapText(text, style.font, wrap ? rect.width() : 0, style.scale);
+    const QStringList lines = linesInArea(text, style.font, style.scale, rect.size(), wrap);
     const qreal lh = lineHeight(style.font, style.scale);
     const qreal blockHeight = lh * static_cast<qreal>(lines.size());
     qreal top = rect.top();

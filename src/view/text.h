@@ -35,14 +35,25 @@ qreal textWidth(const QString& line, const QFont& font, int scale);
 // Height of one line: the designed font's line pitch.
 qreal lineHeight(const QFont& font, int scale);
 
+// How a line may break: anywhere between Chinese characters, or, as the system's text does,
+// never before closing punctuation (。，、；：？！」』）…) nor after opening punctuation (「『（...).
+enum class LineBreaks { KeepingPunctuation, Anywhere };
+
 // Breaks a text into lines: at its line breaks, and, with maxWidth > 0, wherever the next
 // character would cross maxWidth. Chinese text breaks between any two characters (a label one
 // character wide shows one character a row); a Latin word moves whole to the next line when the
-// line has an earlier break. Blanks at a break hang in the margin and are dropped: they never
-// make a line of their own. Every line holds at least one character, however narrow the width.
-QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int scale);
+// line has an earlier break, and so, keeping punctuation, does a character with the closing
+// punctuation after it, or opening punctuation with the character it opens. Blanks at a break
+// hang in the margin and are dropped: they never make a line of their own. Every line holds at
+// least one character, however narrow the width.
+QStringList wrapText(const QString& text, const QFont& font, qreal maxWidth, int scale,
+                     LineBreaks breaks = LineBreaks::KeepingPunctuation);
 
-// Whether `text` laid out in `area` (wrapped at its width when `wrap`) fits it whole: every line
+// The lines of `text` as shown in `area` (wrapped at its width when `wrap`): kept with their
+// punctuation, unless only breaking anywhere lets them fit the area.
+QStringList linesInArea(const QString& text, const QFont& font, int scale, const QSizeF& area, bool wrap);
+
+// Whether `text` laid out in `area` (its linesInArea) fits it whole: every line
 // within the width, and all lines within the height: each line its pitch, the last one only down
 // to its ink where that ends higher (the empty part below may be cut, as the toolkit cut it), a
 // single line risen by `lineLift`.

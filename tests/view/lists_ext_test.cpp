@@ -48,6 +48,10 @@ protected:
         d.pixels = std::make_shared<const std::vector<std::uint32_t>>(16 * 16, 0xFFFF0000);
         pointed.setMouseIcon(makeEmbeddedPicture(d, "icon"));
         pointed.setMousePointer(99);
+        auto& help = add<TextBox>("Help");
+        help.setRect({3000, 1200, 2400, 900});
+        help.setMultiLine(true);
+        help.setText("說明");
     }
 };
 
@@ -151,6 +155,27 @@ TEST_F(ListsView, ACustomPointerShowsTheControlsIcon) {
     EXPECT_EQ(custom.pixmap().toImage().pixelColor(8, 8), QColor(255, 0, 0));
     EXPECT_EQ(pointerFor(&form_->get("File1"), *form_).shape(), Qt::ArrowCursor);
     EXPECT_EQ(pointerFor(nullptr, *form_).shape(), Qt::ArrowCursor);
+}
+
+// The caret is the only black ink a focused box with an empty text shows: locked, it shows none.
+TEST_F(ListsView, OnlyABoxThatTakesTypingShowsItsCaret) {
+    auto& help = form_->get<TextBox>("Help");
+    const auto blackPixels = [&] {
+        const QImage img = view_.widgetOf(help)->grab().toImage();
+        int n = 0;
+        // Inside the sunken border, whose inner line is black too.
+        for (int y = 3; y < img.height() - 3; ++y)
+            for (int x = 3; x < img.width() - 3; ++x) n += img.pixelColor(x, y) == QColor(Qt::black);
+        return n;
+    };
+    app_.dispatch([&] {
+        help.setText("");
+        help.setFocus();
+    });
+    ASSERT_TRUE(help.hasFocus());
+    EXPECT_GT(blackPixels(), 0);
+    app_.dispatch([&] { help.setLocked(true); });
+    EXPECT_EQ(blackPixels(), 0);
 }
 
 }  // namespace

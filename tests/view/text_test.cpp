@@ -62,6 +62,49 @@ TEST(Wrap, ChineseBreaksAnywhereLatinWordsMoveWhole) {
     EXPECT_EQ(wrapText(QStringLiteral("第一組第二組"), f, 0, 1), (QStringList{"第一組第二組"}));
 }
 
+// A line never starts with closing punctuation nor ends with opening punctuation: the character
+// before moves on with it. Breaking anywhere is what a text falls back to where that fits and
+// keeping its punctuation does not.
+TEST(Wrap, PunctuationStaysWithItsNeighbour) {
+    const QFont f = ming();
+    const qreal cjk = QFontMetricsF(f).horizontalAdvance(QChar(0x4E2D));
+    const struct {
+        const char* text;
+        int width;  // in Chinese characters
+        QStringList kept, anywhere;
+    } cases[] = {
+        {"輸入錯誤，請再試", 4, {"輸入錯", "誤，請再", "試"}, {"輸入錯誤", "，請再試"}},
+        {"請稍候。。。", 4, {"請稍", "候。。。"}, {"請稍候。", "。。"}},
+        {"請按「確定」鍵", 3, {"請按", "「確", "定」鍵"}, {"請按「", "確定」", "鍵"}},
+        {"在（小）字", 3, {"在", "（小）", "字"}, {"在（小", "）字"}},
+        {"說明「一」", 3, {"說明", "「一」"}, {"說明「", "一」"}},
+        // Blanks at the margin hang; the closing punctuation after them takes the last character.
+        {"檔案                    。。。 繼續嗎？", 5, {"檔", "案。。。", "繼續嗎？"}, {"檔案", "。。。 繼", "續嗎？"}},
+        // Nothing to keep it with: punctuation starts a line all the same.
+        {"，。", 1, {"，", "。"}, {"，", "。"}},
+        {"好，。！", 1, {"好", "，", "。", "！"}, {"好", "，", "。", "！"}},
+        // Latin words move whole either way.
+        {"ab cd", 1, {"ab", "cd"}, {"ab", "cd"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(wrapText(text, f, cjk * c.width, 1), c.kept);
+        EXPECT_EQ(wrapText(text, f, cjk * c.width, 1, LineBreaks::Anywhere), c.anywhere);
+        // In an area with room for every line kept, they are what is shown; where only breaking
+        // anywhere fits the area, that is.
+        const qreal lh = lineHeight(f, 1);
+        const QSizeF roomy(cjk * c.width, lh * static_cast<qreal>(c.kept.size()));
+        EXPECT_EQ(linesInArea(text, f, 1, roomy, true), c.kept);
+        EXPECT_TRUE(textFits(text, f, 1, roomy, true));
+        if (c.anywhere.size() < c.kept.size()) {
+            const QSizeF tight(cjk * c.width, lh * static_cast<qreal>(c.anywhere.size()));
+            EXPECT_EQ(linesInArea(text, f, 1, tight, true), c.anywhere);
+            EXPECT_TRUE(textFits(text, f, 1, tight, true));
+        }
+    }
+}
+
 TEST(Wrap, LettersTakeTheWidthOfAChineseCharacter) {
     const QFont f = ming(12);
     const qreal cjk = QFontMetricsF(f).horizontalAdvance(QChar(0x4E2D));
@@ -145,6 +188,56 @@ int inkOf(const QString& text, const QFont& font, QRect* bounds = nullptr) {
             }
     if (bounds) *bounds = box;
     return n;
+}
+
+// Total darkness of a text drawn black on white, in pixels of full ink.
+double weightOf(const QString& text, const QFont& font, int scale) {
+    QImage img(static_cast<int>(textWidth(text, font, scale)) + 40, static_cast<int>(lineHeight(font, scale)) + 40,
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        TextStyle st;
+        st.font = font;
+        st.scale = scale;
+        drawTextLine(p, 20, 20, text, st);
+    }
+    double n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += (255 - qGray(img.pixel(x, y))) / 255.0;
+    return n;
+}
+
+// The Chinese faces have no bold of their own; bold text in them is emboldened at every size, the
+// large titles too, and about as much as the small ones.
+TEST(Glyphs, BoldTextIsHeavierAtEverySize) {
+    const struct {
+        const char* font;
+        const char* text;
+    } faces[] = {{"新細明體", "學習課程"}, {"標楷體", "學習課程"}, {"Times New Roman", "Typing"}};
+    for (const auto& face : faces) {
+        for (int scale : {1, 2}) {
+            for (double points : {12.0, 36.0, 48.0, 72.0}) {
+                SCOPED_TRACE(std::string(face.font) + " " + std::to_string(points) + " pt at scale " + std::to_string(scale));
+                forms::Font regular{face.font, points};
+                forms::Font bold = regular;
+                bold.bold = true;
+                const QString text = QString::fromUtf8(face.text);
+                const double ratio = weightOf(text, qtFont(bold, scale), scale) / weightOf(text, qtFont(regular, scale), scale);
+                EXPECT_GT(ratio, 1.25);
+                EXPECT_LT(ratio, 2.6);
+            }
+        }
+    }
+    // Just below the size where the view draws the emboldening itself and just above it, the
+    // same weight for the size.
+    const auto weightPerArea = [](int px) {
+        QFont f = qtFont(forms::Font{"新細明體", 12, true}, 1);
+        f.setPixelSize(px);
+        return weightOf(QStringLiteral("學習課程"), f, 1) / (px * px);
+    };
+    const double below = weightPerArea(47), above = weightPerArea(48);
+    EXPECT_NEAR(above / below, 1.0, 0.15);
 }
 
 TEST(Glyphs, LettersAreDrawnFromTheGlyphTableInTheirBox) {
