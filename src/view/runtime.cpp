@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -69,8 +71,11 @@ void applyClassicLook(QApplication& app) {
     installFontSubstitutions();
 }
 
-int runProgram(int argc, char** argv, const std::string& title,
-               const std::function<void(forms::Application&)>& registerForms, const std::string& startupForm) {
+namespace {
+
+int runForms(int argc, char** argv, const std::string& title,
+             const std::function<void(forms::Application&)>& registerForms, const std::string& startupForm,
+             SoundPlayer& sound) {
     int requestedScale = takeScaleOption(argc, argv);
     FileSystem files = FileSystem::fromRun(argc, argv);
 
@@ -89,7 +94,6 @@ int runProgram(int argc, char** argv, const std::string& title,
     SystemClock clock;
     auto random = makeRandom(static_cast<std::uint64_t>(clock.nowMs()) ^
                              static_cast<std::uint64_t>(clock.secondsSinceMidnight() * 1000.0));
-    auto sound = makeSdlSoundPlayer();
     HostProgramStarter starter(files, QCoreApplication::applicationDirPath().toStdString());
     QtMessageBoxes messages(scale);
     QtPictureDecoder decoder;
@@ -101,7 +105,7 @@ int runProgram(int argc, char** argv, const std::string& title,
     services.clock = &clock;
     services.random = random.get();
     services.files = &files;
-    services.sound = sound.get();
+    services.sound = &sound;
     services.starter = &starter;
     services.pictures = &pictures;
     services.copyProgress = &copyProgress;
@@ -119,9 +123,21 @@ int runProgram(int argc, char** argv, const std::string& title,
     registerForms(app);
     app.start(startupForm);
     if (quitting || app.ended()) return 0;
-    const int rc = QApplication::exec();
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const std::string& title,
+               const std::function<void(forms::Application&)>& registerForms, const std::string& startupForm) {
+    auto sound = makeSdlSoundPlayer();
+    const int rc = runForms(argc, argv, title, registerForms, startupForm, *sound);
+    // Everything of the program is torn down; the sound device is left to the system. Closing it
+    // ourselves waits until the sound server has played out what it buffers, seconds with some,
+    // while the windows are already gone.
     sound->stop();
-    return rc;
+    std::fflush(nullptr);
+    std::_Exit(rc);
 }
 
 }  // namespace lx::view
