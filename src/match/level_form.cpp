@@ -17,11 +17,10 @@ constexpr int plateMargin = 45;  // three pixels
 
 bool isText(const ControlSpec& s) { return s.kind == ControlSpec::Kind::Label && !s.opaque; }
 
-// Where a text's characters stand. An auto-sized label takes its text's size only when drawn, so
-// its extent is estimated from the caption: a full em for a Chinese character, 0.62 em for others.
+// Where a text's characters stand, estimated from the caption (the model knows no font metrics):
+// a full em for a Chinese character, 0.62 em for others, one line. An auto-sized label takes that
+// size; any other keeps its rectangle and places the text in it by its alignment.
 Rect textExtent(const Control& c) {
-    const auto* label = dynamic_cast<const Label*>(&c);
-    if (!label || !label->autoSize()) return c.rect();
     const double em = c.font().size * 20;
     double width = 0;
     for (std::size_t i = 0; i < c.caption().size(); ++i) {
@@ -29,7 +28,13 @@ Rect textExtent(const Control& c) {
         if (byte < 0x80) width += 0.62 * em;
         else if (byte >= 0xC0) width += em;  // the lead byte of a UTF-8 sequence
     }
-    return {c.left(), c.top(), static_cast<int>(width), static_cast<int>(1.3 * em)};
+    const int w = static_cast<int>(width), h = static_cast<int>(1.3 * em);
+    const auto* label = dynamic_cast<const Label*>(&c);
+    if (!label || label->autoSize()) return {c.left(), c.top(), w, h};
+    if (w >= c.width()) return c.rect();  // wrapped: the whole rectangle
+    const int free = c.width() - w;
+    const int left = label->alignment() == Alignment::Center ? free / 2 : label->alignment() == Alignment::Right ? free : 0;
+    return {c.left() + left, c.top(), w, std::min(h, c.height())};
 }
 
 Rect grown(const Rect& r, int by) { return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by}; }
