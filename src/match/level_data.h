@@ -101,6 +101,9 @@ struct LevelData {
     int clientWidth = 0, clientHeight = 0;
     Color backColor = 0x8000000F;
     int backgroundWidth = 0, backgroundHeight = 0;  // the design's background picture, pixels
+    // The background is dark (groundColor at its top) for the level's many light texts; a dark
+    // text gets a light plate (plateColor) behind it while it shows.
+    Color groundColor = 0, plateColor = 0xFFFFFF;
     const char* previous = nullptr;
     const char* next = nullptr;
 

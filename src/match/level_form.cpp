@@ -4,6 +4,7 @@
 
 #include "common/disc_search.h"
 #include "common/play_sound.h"
+#include "match/contrast.h"
 
 namespace lx::match {
 
@@ -12,6 +13,45 @@ using namespace lx::forms;
 namespace {
 constexpr Color hintColor = 0x80FFFF;
 constexpr Color slotWhite = 0xFFFFFF;
+constexpr int plateMargin = 45;  // three pixels
+
+bool isText(const ControlSpec& s) { return s.kind == ControlSpec::Kind::Label && !s.opaque; }
+
+// Where a text's characters stand, estimated from the caption (the model knows no font metrics):
+// a full em for a Chinese character, 0.62 em for others, one line. An auto-sized label takes that
+// size; any other keeps its rectangle and places the text in it by its alignment.
+Rect textExtent(const Control& c) {
+    const double em = c.font().size * 20;
+    double width = 0;
+    for (std::size_t i = 0; i < c.caption().size(); ++i) {
+        const auto byte = static_cast<unsigned char>(c.caption()[i]);
+        if (byte < 0x80) width += 0.62 * em;
+        else if (byte >= 0xC0) width += em;  // the lead byte of a UTF-8 sequence
+    }
+    const int w = static_cast<int>(width), h = static_cast<int>(1.3 * em);
+    const auto* label = dynamic_cast<const Label*>(&c);
+    if (!label || label->autoSize()) return {c.left(), c.top(), w, h};
+    if (w >= c.width()) return c.rect();  // wrapped: the whole rectangle
+    const int free = c.width() - w;
+    const int left = label->alignment() == Alignment::Center ? free / 2 : label->alignment() == Alignment::Right ? free : 0;
+    return {c.left() + left, c.top(), w, std::min(h, c.height())};
+}
+
+Rect grown(const Rect& r, int by) { return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by}; }
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const int l = std::max(a.left, b.left), t = std::max(a.top, b.top);
+    const int r = std::min(a.left + a.width, b.left + b.width), bottom = std::min(a.top + a.height, b.top + b.height);
+    return r > l && bottom > t ? Rect{l, t, r - l, bottom - t} : Rect{};
+}
+
+Rect united(const Rect& a, const Rect& b) {
+    if (b.width == 0) return a;
+    if (a.width == 0) return b;
+    const int l = std::min(a.left, b.left), t = std::min(a.top, b.top);
+    const int r = std::max(a.left + a.width, b.left + b.width), bottom = std::max(a.top + a.height, b.top + b.height);
+    return {l, t, r - l, bottom - t};
+}
 }  // namespace
 
 const char* const levelForms[6] = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"};
@@ -43,6 +83,21 @@ void LevelForm::design() {
     setWindowState(WindowState::Maximized);
     setPicture(app().designPicture(std::string(data_.formName) + ".background", data_.backgroundWidth,
                                    data_.backgroundHeight));
+    plated_.clear();
+    // The plates come first, so that every other control is drawn over them; the dark ones over the
+    // light ones.
+    const auto texts = static_cast<std::size_t>(std::count_if(data_.controls.begin(), data_.controls.end(), isText)) +
+                       data_.numbers.size();
+    for (const char* name : {"Plate", "DarkPlate"})
+        for (std::size_t i = 0; i < texts; ++i) {
+            auto& plate = add<Shape>(name, static_cast<int>(i));
+            const bool dark = std::string_view(name) == "DarkPlate";
+            plate.setShape(ShapeKind::RoundedRectangle);
+            plate.setBorderStyle(0);
+            plate.setBackOpaque(true);
+            plate.setBackColor(dark ? data_.groundColor : data_.plateColor);
+            plate.setVisible(false);
+        }
     for (const ControlSpec& s : data_.controls) {
         Control* c = nullptr;
         switch (s.kind) {
@@ -95,6 +150,10 @@ void LevelForm::design() {
         f.bold = s.bold;
         c->setFont(f);
         c->setVisible(s.visible);
+        if (isText(s)) {
+            const int i = static_cast<int>(plated_.size());
+            plated_.push_back({c, &get<Shape>("Plate", i), &get<Shape>("DarkPlate", i)});
+        }
     }
     for (std::size_t k = 0; k < data_.letterSlots.size(); ++k) {
         const SlotSpec& s = data_.letterSlots[k];
@@ -136,6 +195,45 @@ void LevelForm::design() {
         f.size = data_.numberSize;
         f.bold = data_.numberBold;
         l.setFont(f);
+        const int k = static_cast<int>(plated_.size());
+        plated_.push_back({&l, &get<Shape>("Plate", k), &get<Shape>("DarkPlate", k)});
+    }
+}
+
+// A system colour on match's texts is the highlight colour, which is light.
+bool LevelForm::wantsPlate(Color fore) const {
+    if (fore & 0x80000000u) return false;
+    return contrast(fore, data_.plateColor) > contrast(fore, data_.groundColor);
+}
+
+void LevelForm::placePlates() {
+    auto shows = [](const Control& c) { return c.visible() && !c.caption().empty(); };
+    for (const PlatedText& p : plated_) {
+        const bool on = shows(*p.text) && wantsPlate(p.text->foreColor());
+        if (on) p.plate->setRect(grown(textExtent(*p.text), plateMargin));
+        p.plate->setVisible(on);
+    }
+    // A light text gets the dark ground where it stands off the picture (the window is larger than
+    // some of its pictures), or where it stands over another text's plate: there it cuts the plate.
+    const Rect onPicture = picture() ? Rect{0, 0, picture()->widthTwips(), picture()->heightTwips()} : Rect{};
+    for (const PlatedText& p : plated_) {
+        Rect under;
+        bool cut = false;
+        if (shows(*p.text) && !wantsPlate(p.text->foreColor())) {
+            const Rect extent = textExtent(*p.text);
+            if (intersection(extent, onPicture) == extent) {
+                for (const PlatedText& other : plated_)
+                    if (other.plate->visible()) under = united(under, intersection(extent, other.plate->rect()));
+                cut = true;
+            } else {
+                under = extent;  // no wider: it would cover the plates of texts beside it
+            }
+        }
+        if (under.width) {
+            p.darkPlate->setRect(under);
+            p.darkPlate->setShape(cut ? ShapeKind::Rectangle : ShapeKind::RoundedRectangle);
+        }
+        p.darkPlate->setVisible(under.width > 0);
     }
 }
 
@@ -145,6 +243,7 @@ void LevelForm::Form_Load() {
     if (data_.searchesDisc) m_.discRoot = findDiscRoot(app()).discRoot;
     loadwords(app(), m_, data_.digit);
     setUpLevel();
+    placePlates();
 }
 
 void LevelForm::markWordOne() {
@@ -178,6 +277,7 @@ void LevelForm::Form_Activate() { setKeyPreview(true); }
 void LevelForm::Form_KeyDown(int& keyCode, int shift) {
     (void)shift;
     if (data_.escRestarts && keyCode == keys::Escape) escRestart();
+    placePlates();
 }
 
 void LevelForm::escRestart() {
@@ -250,7 +350,11 @@ bool LevelForm::characterCheck(int word) {
 }
 
 void LevelForm::Form_KeyPress(int& keyAscii) {
-    const int key = keyAscii;
+    typeKey(keyAscii);
+    placePlates();
+}
+
+void LevelForm::typeKey(int key) {
     const int n = numberOf(m_.currentWord);
     const std::string& row = m_.wordList[static_cast<std::size_t>(std::clamp(n, 0, 4))];
     auto field = [&](std::size_t at) { return row.size() >= at + 2 ? std::string_view(row).substr(at, 2) : std::string_view(); };
@@ -362,6 +466,7 @@ void LevelForm::slotDragDrop(std::size_t k, Control& source) {
         p.setPicture(nullptr);
     }
     if (std::all_of(slotFilled_.begin(), slotFilled_.end(), [](bool f) { return f; })) showLevelDone();
+    placePlates();
 }
 
 void LevelForm::showLevelDone() {
@@ -408,6 +513,7 @@ void LevelForm::tileMouseDown(const TileSpec& t, int button) {
             for (const char* s : h->shapes) get(s).setVisible(true);
         }
         c.setDragMode(DragMode::Manual);
+        placePlates();
     }
 }
 
@@ -419,6 +525,7 @@ void LevelForm::tileMouseUp(const TileSpec& t, int button) {
             if (h->labels & (1 << k)) get(data_.characterLabels[static_cast<std::size_t>(k)]).setForeColor(data_.restColor);
     }
     tile(t.name).setDragMode(DragMode::Automatic);
+    placePlates();
 }
 
 }  // namespace lx::match

@@ -57,10 +57,22 @@ private:
     const TypingCell* cellAt(int word, int position) const;
     bool characterCheck(int word);
     void escRestart();
+    void typeKey(int key);
+
+    // The plates behind the texts: a light one behind a dark text, a dark one where a light text
+    // stands off the dark ground. Each follows its text's place, visibility and colour.
+    struct PlatedText {
+        forms::Control* text;
+        forms::Shape* plate;
+        forms::Shape* darkPlate;
+    };
+    bool wantsPlate(forms::Color fore) const;
+    void placePlates();
 
     Module& m_;
     const LevelData& data_;
     std::vector<bool> slotFilled_;
+    std::vector<PlatedText> plated_;
 };
 
 }  // namespace lx::match

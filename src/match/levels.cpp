@@ -49,7 +49,7 @@ void standardLines(std::vector<ControlSpec>& c) {
 
 LevelData levelTwo() {
     LevelData d{.formName = "Form2", .digit = '2', .characters = {"學", "校"}, .clientWidth = 9690,
-                .clientHeight = 5910, .backgroundWidth = 597, .backgroundHeight = 432, .previous = "Form1",
+                .clientHeight = 5910, .backgroundWidth = 597, .backgroundHeight = 432, .groundColor = 0x140B04, .plateColor = 0xFAE6D8, .previous = "Form1",
                 .next = "Form3"};
     d.controls = {
         oval("Shape1", {3000, 0, 1215, 1455}),
@@ -138,7 +138,7 @@ LevelData levelTwo() {
 
 LevelData levelThree() {
     LevelData d{.formName = "Form3", .digit = '3', .characters = {"意", "思"}, .clientWidth = 9975,
-                .clientHeight = 5835, .backgroundWidth = 630, .backgroundHeight = 370, .previous = "Form2",
+                .clientHeight = 5835, .backgroundWidth = 630, .backgroundHeight = 370, .groundColor = 0x141104, .plateColor = 0xFAF4D8, .previous = "Form2",
                 .next = "Form4"};
     d.controls = {
         oval("Shape1", {3000, 0, 1095, 1215}),
@@ -210,7 +210,7 @@ LevelData levelThree() {
 
 LevelData levelFour() {
     LevelData d{.formName = "Form4", .digit = '4', .characters = {"垃", "圾"}, .clientWidth = 9975,
-                .clientHeight = 5940, .backgroundWidth = 575, .backgroundHeight = 432, .previous = "Form3",
+                .clientHeight = 5940, .backgroundWidth = 575, .backgroundHeight = 432, .groundColor = 0x0D1404, .plateColor = 0xECFAD8, .previous = "Form3",
                 .next = "Form5"};
     d.controls = {
         oval("Shape1", {3000, 0, 1095, 1215}),
@@ -282,7 +282,7 @@ LevelData levelFour() {
 
 LevelData levelFive() {
     LevelData d{.formName = "Form5", .digit = '5', .characters = {"樹", "桿"}, .clientWidth = 8910,
-                .clientHeight = 6165, .backColor = nearWhite, .backgroundWidth = 576, .backgroundHeight = 337,
+                .clientHeight = 6165, .backColor = nearWhite, .backgroundWidth = 576, .backgroundHeight = 337, .groundColor = 0x040C14, .plateColor = 0xD8E9FA,
                 .previous = "Form4", .next = "Form6"};
     d.controls = {
         oval("Shape1", {3000, 0, 1095, 1215}),
@@ -364,7 +364,7 @@ LevelData levelFive() {
 
 LevelData levelSix() {
     LevelData d{.formName = "Form6", .digit = '6', .characters = {"圭", "角"}, .clientWidth = 10260,
-                .clientHeight = 5535, .backgroundWidth = 522, .backgroundHeight = 414, .previous = "Form5",
+                .clientHeight = 5535, .backgroundWidth = 522, .backgroundHeight = 414, .groundColor = 0x140404, .plateColor = 0xFAD8D8, .previous = "Form5",
                 .next = "Form1"};
     d.controls = {
         oval("Shape1", {3000, 0, 1095, 1215}),
@@ -428,7 +428,7 @@ LevelData levelSix() {
 
 LevelData levelOne() {
     LevelData d{.formName = "Form1", .digit = '1', .characters = {"網", "絡"}, .clientWidth = 9360,
-                .clientHeight = 5850, .backColor = nearWhite, .backgroundWidth = 630, .backgroundHeight = 428,
+                .clientHeight = 5850, .backColor = nearWhite, .backgroundWidth = 630, .backgroundHeight = 428, .groundColor = 0x140B04, .plateColor = 0xFAE6D8,
                 .previous = "Form6", .next = "Form2"};
     ControlSpec upper = label("Label2", {2880, 240, 735, 855}, "網", 0, 36);
     upper.bold = true;

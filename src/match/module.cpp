@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "match/level_data.h"
+
 namespace lx::match {
 
 namespace {
@@ -46,7 +48,6 @@ void loadwords(forms::Application& app, Module& m, char digit) {
     RecordFile file;
     if (!host || !file.open(*host, onceRecordLength))
         throw std::runtime_error("無法開啟字表 " + path + "：找不到檔案或無法讀取");
-    bool usable[2] = {false, false};  // words "01" and "02"
     // A record cut short at the end of the file is not a record; the reading stops there.
     while (auto record = file.get(m.recordNumber)) {
         m.readBuffer = *record;
@@ -62,17 +63,37 @@ void loadwords(forms::Application& app, Module& m, char digit) {
             m.wordList[static_cast<std::size_t>(m.wordCount)] = row;
             m.letterCount = 5;  // each key field counts, whatever it holds
             m.lettersPerWord[static_cast<std::size_t>(m.wordCount)] = m.letterCount;
-            if (usableRecord(r)) usable[r[2] == '1' ? 0 : 1] = true;
         }
         if (m.recordNumber == 32767) break;  // the 16-bit record counter ends the reading
         ++m.recordNumber;
     }
     file.close();
     m.currentWord = "01";
-    if (!usable[0] || !usable[1])
-        m.notices.tellOnce(app, path + "#" + digit,
-                           "字表 " + path + " 沒有第 " + std::string(1, digit) +
-                               " 關可用的完整紀錄：這一關不能用數字鍵拼字，拖曳字母照常進行。");
+    // The typing takes row n for word n: a word types only if its own record, usable, lies there.
+    auto usableIn = [&](int row, int n) {
+        const std::string& r = m.wordList[static_cast<std::size_t>(row)];
+        return m.wordCount >= row && r.substr(1, 2) == (n == 1 ? "01" : "02") && usableRecord(r);
+    };
+    const bool first = usableIn(1, 1), second = usableIn(2, 2);
+    if (first && second) return;
+    const auto& characters = level(digit).characters;
+    auto named = [&](int n) { return "「" + std::string(characters[static_cast<std::size_t>(n - 1)]) + "」"; };
+    // The notice names the words whose record is missing, or else (records out of order) the words
+    // that do not type.
+    bool lacks[2] = {true, true};
+    for (int n = 1; n <= 2; ++n)
+        for (int row = 1; row <= 4; ++row) lacks[n - 1] = lacks[n - 1] && !usableIn(row, n);
+    if (!lacks[0] && !lacks[1]) {
+        lacks[0] = !first;
+        lacks[1] = !second;
+    }
+    const std::string missing =
+        lacks[0] && lacks[1] ? named(1) + "、" + named(2) : named(lacks[0] ? 1 : 2);
+    // Word 2 is typed only after word 1, so without word 1 nothing of the level types.
+    const std::string untyped = first ? named(2) : std::string("這一關");
+    m.notices.tellOnce(app, path + "#" + digit,
+                       "字表 " + path + " 沒有第 " + std::string(1, digit) + " 關" + missing + "可用的完整紀錄：" +
+                           untyped + "不能用數字鍵拼字，拖曳字母照常進行。");
 }
 
 }  // namespace lx::match

@@ -34,9 +34,10 @@ struct Module {
 int numberOf(std::string_view field);
 
 // Reads the records of level `digit` from discRoot & "lxtyp\once.txt" into the module (see
-// Module). A missing word list is an error that names the file. A word list that holds no usable
-// record of both words of the level (empty, cut, garbage, a folder of that name) is told to the
-// learner once per level and run; the reading then goes on as for any list.
+// Module). A missing word list is an error that names the file. A word list without a usable
+// record of a word of the level in that word's row (empty, cut, garbage, a folder of that name, a
+// record left out) is told to the learner once per level and run, naming the word that cannot be
+// typed (the whole level when it is the first); the reading then goes on as for any list.
 void loadwords(forms::Application& app, Module& m, char digit);
 
 // What every level window's Form_Initialize does to the word-list state.

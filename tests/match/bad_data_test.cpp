@@ -58,6 +58,44 @@ TEST(BadWordList, EachLevelWithoutRecordsIsToldWhenReached) {
     EXPECT_NE(told[0].find("第 4 關"), std::string::npos) << told[0];
 }
 
+// The notice names what cannot be typed, and what it leaves out still types in full.
+TEST(BadWordList, TheNoticeNamesOnlyTheWordsThatCannotBeTyped) {
+    auto without = [](const std::string& record) {
+        std::string out = wordList;
+        return out.erase(out.find(record), onceRecordLength);
+    };
+    const std::string one = wordList.substr(13 * 2, 13), two = wordList.substr(13 * 3, 13);
+    std::string swapped = wordList;
+    swapped.replace(13 * 2, 26, two + one);
+    const struct {
+        const char* name;
+        std::string words;
+        const char* named;  // the words the notice names as missing
+        const char* untyped;
+        bool firstTypes;
+    } cases[] = {
+        {"word 02 left out", without(two), "關「校」可用", "：「校」不能用數字鍵拼字", true},
+        {"word 01 left out", without(one), "關「學」可用", "：這一關不能用數字鍵拼字", false},
+        {"both left out", without(one).erase(13 * 2, 13), "關「學」、「校」可用", "：這一關不能用數字鍵拼字", false},
+        {"02 before 01", swapped, "關「學」、「校」可用", "：這一關不能用數字鍵拼字", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchWorld w(c.words);
+        w.start();
+        const std::vector<std::string> told = w.takeMessages();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(c.named), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(c.untyped), std::string::npos) << told[0];
+        // 學 typed by its tile numbers: all five slots fill only where the notice let it be.
+        w.type("14472");
+        LevelForm& f = w.form("Form2");
+        for (const char* slot : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"})
+            EXPECT_EQ(!f.get(slot).enabled(), c.firstTypes) << slot;
+        EXPECT_TRUE(w.takeMessages().empty());
+    }
+}
+
 TEST(BadWordList, AMissingWordListStillEndsTheProgram) {
     MatchWorld w;
     std::filesystem::remove(w.disc / "lxtyp" / "once.txt");
