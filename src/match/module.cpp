@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/record_file.h"
+
 namespace lx::match {
 
 namespace {
