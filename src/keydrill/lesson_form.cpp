@@ -5,6 +5,7 @@
 #include "common/play_sound.h"
 #include "keydrill/shell.h"
 #include "platform/big5.h"
+#include "platform/record_file.h"
 
 namespace lx::keydrill {
 

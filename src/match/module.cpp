@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "match/level_data.h"
+#include "platform/record_file.h"
 
 namespace lx::match {
 

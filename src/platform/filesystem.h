@@ -1,8 +1,8 @@
 #pragma once
+// The file operations of the programs on Windows paths, kept inside the drives of the drive map,
+// and the host-side copies and writes they are made of (a copy never leaves a half-written file).
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,33 +10,9 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/drive_map.h"
+
 namespace lx {
-
-// Drive letters (a..z, lower case) mapped to host folders.
-class DriveMap {
-public:
-    void mount(char letter, std::filesystem::path folder);
-    void unmount(char letter);
-    std::optional<std::filesystem::path> folder(char letter) const;
-    std::vector<char> letters() const;
-
-    // "c=/path;e=/path" (the LXTYP_DRIVES form); later entries win.
-    static DriveMap parse(std::string_view spec);
-    std::string toSpec() const;
-
-    // Builds the map of a program run: the default c folder (per user, XDG data home), then the
-    // LXTYP_DRIVES environment variable, then "--drive x=PATH" options, which are removed from
-    // argv. Other arguments stay.
-    static DriveMap fromRun(int& argc, char** argv);
-    static std::filesystem::path defaultDriveC();
-    // Mounts the media found directly under these folders (mount points or non-empty folders) on
-    // the free letters from d on; fromRun does this with /media/$USER, /run/media/$USER, /media
-    // and /mnt when no letter from d on is mapped otherwise.
-    void offerMedia(const std::vector<std::filesystem::path>& bases);
-
-private:
-    std::map<char, std::filesystem::path> drives_;
-};
 
 // What the programs ask of the file system, with Windows paths ("e:\lxtyp\type.wav", any case),
 // resolved through the drive map. A path never leaves its drive's folder.
@@ -128,31 +104,8 @@ bool replaceFile(const std::filesystem::path& from, const std::filesystem::path&
 // a failed copy removes what it wrote. Falls back to replaceFile when the name exists meanwhile.
 bool writeNewFile(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& why);
 
-// The whole of a plain host file (links followed) of at most `maxBytes`, read through the host
-// path's own bytes; nothing when it is larger, is no plain file or cannot be read to its end.
-std::optional<std::string> readHostFile(const std::filesystem::path& host, std::uintmax_t maxBytes);
-
 // Writes `text` as the whole of a host file, made or emptied first; a failed write removes what it
 // wrote.
 bool writeTextFile(const std::filesystem::path& to, std::string_view text, std::error_code& why);
-
-// A file of fixed-length records, read only (Get #n by record number from 1).
-class RecordFile {
-public:
-    RecordFile() = default;
-    bool open(const std::filesystem::path& hostPath, std::size_t recordLength);
-    bool isOpen() const { return file_ != nullptr; }
-    // Record k (from 1); nullopt when no whole record can be read there.
-    std::optional<std::string> get(long k);
-    std::size_t recordCount() const;
-    void close();
-    ~RecordFile();
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
-
-private:
-    std::FILE* file_ = nullptr;
-    std::size_t recordLength_ = 0;
-};
 
 }  // namespace lx

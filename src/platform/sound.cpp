@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/filesystem.h"
+#include "platform/record_file.h"
 
 namespace lx {
 

@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
-#include "platform/filesystem.h"
+#include "platform/record_file.h"
 #include "view/wmf_player.h"
 
 namespace lx::view {
