@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-arphic-uming fonts-arphic-ukai fonts-comic-neue fonts-liberation
   xvfb xauth x11-utils imagemagick xdotool
-  dbus-daemon ibus ibus-table ibus-table-cangjie5
+  dbus-daemon ibus ibus-table ibus-table-jyutping
 )
 
 install_packages() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <type_traits>
+#include <utility>
 
 #include "forms/key_router.h"
 #include "forms/mouse_router.h"
@@ -31,6 +33,30 @@ public:
         std::ifstream in(hostPath, std::ios::binary);
         if (!in) throw PictureError("cannot read the file");
         return DecodedPicture{32, 32, nullptr, nullptr};
+    }
+};
+
+// A control (or menu) that held input names: found again by name when the input is delivered,
+// since its form may have been unloaded or loaded anew meanwhile. nullptr stands for the form.
+template <class T>
+struct HeldTarget {
+    Form* form;
+    std::string name;
+    int index;
+    T* was;
+    HeldTarget(Form& f, T* target) : form(&f), name(target ? target->name() : std::string()), index(indexOf(target)), was(target) {}
+    // Whether the target is still there; `now` is it.
+    bool find(T*& now) const {
+        now = nullptr;
+        if (!was) return true;
+        if (!form->isLoaded()) return false;
+        if constexpr (std::is_same_v<T, MenuItem>) now = form->findMenu(name);
+        else now = form->find(name, index);
+        return now == was;
+    }
+    static int indexOf(T* target) {
+        if constexpr (std::is_same_v<T, MenuItem>) return -1;
+        else return target ? target->index() : -1;
     }
 };
 
@@ -124,6 +150,9 @@ void Application::end() {
         active_ = nullptr;
         mouse_->reset();
         keys_->dropSentKeys();
+        busyUntil_.reset();
+        afterBusy_ = nullptr;
+        heldInput_.clear();
         observer().programEnded();
     }
     if (inEvent()) throw EndProgram{};
@@ -233,10 +262,48 @@ void Application::fail(const std::string& message) {
     }
 }
 
+void Application::busyFor(long long ms, std::function<void()> then) {
+    busyUntil_ = clock().nowMs() + std::max(0LL, ms);
+    afterBusy_ = std::move(then);
+}
+
+void Application::deliverOrHold(const std::function<void()>& input) {
+    if (busy()) heldInput_.push_back(input);
+    else input();
+}
+
+void Application::deliverOrHold(Form& f, Control* target, const std::function<void(Control*)>& input) {
+    if (!busy()) return input(target);
+    heldInput_.push_back([t = HeldTarget<Control>(f, target), input] {
+        Control* now;
+        if (t.find(now)) input(now);
+    });
+}
+
+void Application::endBusy() {
+    busyUntil_.reset();
+    if (auto then = std::exchange(afterBusy_, nullptr)) dispatch(then);
+    // What came meanwhile, until it has all been delivered or the program is busy again.
+    while (!busy() && !heldInput_.empty() && !ended_) {
+        auto input = std::move(heldInput_.front());
+        heldInput_.pop_front();
+        input();
+    }
+}
+
 void Application::sendKeys(std::string_view k) { keys_->sendKeys(k); }
-void Application::keyDown(int keyCode, int shift) { keys_->keyDown(keyCode, shift); }
-void Application::keyPress(int keyAscii) { keys_->keyPress(keyAscii); }
-void Application::keyUp(int keyCode, int shift) { keys_->keyUp(keyCode, shift); }
+void Application::keyDown(int keyCode, int shift) {
+    deliverOrHold([=, this] { keys_->keyDown(keyCode, shift); });
+}
+void Application::keyPress(int keyAscii) {
+    deliverOrHold([=, this] { keys_->keyPress(keyAscii, characterOfKeyAscii(keyAscii)); });
+}
+void Application::keyUp(int keyCode, int shift) {
+    deliverOrHold([=, this] { keys_->keyUp(keyCode, shift); });
+}
+void Application::typeCharacter(char32_t c) {
+    if (c >= 0x20 && c != 0x7F) deliverOrHold([=, this] { keys_->keyPress(keyAsciiOfCharacter(c), c); });
+}
 
 void Application::typeKey(int keyCode, int keyAscii, int shift) {
     keyDown(keyCode, shift);
@@ -274,17 +341,23 @@ void Application::fireClick(Control& c) {
 }
 
 void Application::mouseDown(Form& f, Control* under, int button, int shift, int x, int y) {
-    mouse_->mouseDown(f, under, button, shift, x, y);
+    deliverOrHold(f, under, [=, this, &f](Control* c) { mouse_->mouseDown(f, c, button, shift, x, y); });
 }
-void Application::mouseMove(Form& f, Control* under, int x, int y) { mouse_->mouseMove(f, under, x, y); }
+void Application::mouseMove(Form& f, Control* under, int x, int y) {
+    deliverOrHold(f, under, [=, this, &f](Control* c) { mouse_->mouseMove(f, c, x, y); });
+}
 void Application::mouseUp(Form& f, Control* under, int button, int shift, int x, int y) {
-    mouse_->mouseUp(f, under, button, shift, x, y);
+    deliverOrHold(f, under, [=, this, &f](Control* c) { mouse_->mouseUp(f, c, button, shift, x, y); });
 }
 void Application::secondPress(Form& f, Control* under, int button, int shift, int x, int y) {
-    mouse_->secondPress(f, under, button, shift, x, y);
+    deliverOrHold(f, under, [=, this, &f](Control* c) { mouse_->secondPress(f, c, button, shift, x, y); });
 }
-void Application::chooseItem(Control& list, int index) { mouse_->chooseItem(list, index); }
-void Application::openItem(Control& list, int index) { mouse_->openItem(list, index); }
+void Application::chooseItem(Control& list, int index) {
+    deliverOrHold(list.form(), &list, [=, this](Control* c) { mouse_->chooseItem(*c, index); });
+}
+void Application::openItem(Control& list, int index) {
+    deliverOrHold(list.form(), &list, [=, this](Control* c) { mouse_->openItem(*c, index); });
+}
 Control* Application::dragSource() const { return mouse_->dragSource(); }
 
 namespace {
@@ -330,8 +403,15 @@ void Application::dragAndDrop(Control& source, Control* target) {
 }
 
 void Application::menuClick(MenuItem& m) {
-    dispatch([&] {
-        if (m.enabled() && m.visible() && m.Click) m.Click();
+    auto click = [this](MenuItem& item) {
+        dispatch([&] {
+            if (item.enabled() && item.visible() && item.Click) item.Click();
+        });
+    };
+    if (!busy()) return click(m);
+    heldInput_.push_back([t = HeldTarget<MenuItem>(m.form(), &m), click] {
+        MenuItem* now;
+        if (t.find(now)) click(*now);
     });
 }
 
@@ -342,11 +422,18 @@ void Application::menuClick(Form& f, std::string_view menuName) {
 }
 
 void Application::closeByUser(Form& f) {
-    dispatch([&] { f.closeByUser(); });
+    deliverOrHold([this, &f] { dispatch([&] { f.closeByUser(); }); });
 }
 
-void Application::runDueTimers() { timers_->runDue(); }
-std::optional<long long> Application::nextTimerDue() const { return timers_->nextDue(); }
+void Application::runDueTimers() {
+    if (busy()) {
+        if (clock().nowMs() < *busyUntil_) return;
+        endBusy();
+    }
+    timers_->runDue();
+}
+
+std::optional<long long> Application::nextTimerDue() const { return busy() ? busyUntil_ : timers_->nextDue(); }
 void Application::advanceTime(ManualClock& clock, long long ms) { timers_->advance(clock, ms); }
 
 }  // namespace lx::forms

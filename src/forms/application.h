@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,11 @@ public:
     // Presses a key as the keyboard does: down, press (when it makes a character), up.
     void typeKey(int keyCode, int keyAscii = 0, int shift = 0);
     void typeText(std::string_view asciiText);
+    // A character that reaches the program without a key of its own (the input method's text, a
+    // key of a layout beyond ASCII): one key press with the character's key value (see
+    // keyAsciiOfCharacter), which goes into the focused text box as the character it is. Control
+    // characters are dropped.
+    void typeCharacter(char32_t c);
     // Mouse: the control under the pointer (nullptr for the form's own area), coordinates in
     // twips relative to the form's client area.
     void mouseDown(Form& f, Control* under, int button, int shift, int x, int y);
@@ -175,6 +181,14 @@ public:
     // Advances a manual clock step by step, firing timers in order (tests).
     void advanceTime(ManualClock& clock, long long ms);
 
+    // The program keeps its windows busy for ms milliseconds, as a pause that it waits out without
+    // returning to its events: meanwhile no timer fires and the learner's input (keys, characters,
+    // clicks, menus, closing a window) is held, not dropped. When the time is up, `then` runs as
+    // one event and the held input follows in the order it came (input for a control or menu that
+    // has gone meanwhile is dropped).
+    void busyFor(long long ms, std::function<void()> then);
+    bool busy() const { return busyUntil_.has_value(); }
+
     // Runs one event handler with the rules above; returns false if the program ended.
     bool dispatch(const std::function<void()>& handler);
     bool inEvent() const { return eventDepth_ > 0; }
@@ -198,6 +212,11 @@ private:
     // What a click on a control does (also a key that presses it): focus, value and Click.
     void fireClick(Control& c);
     void formUnloading(Form& f);
+    // Delivers an input now, or holds it while the program is busy; input for a control (nullptr
+    // for the form itself) is delivered to it only if it is still there.
+    void deliverOrHold(const std::function<void()>& input);
+    void deliverOrHold(Form& f, Control* target, const std::function<void(Control*)>& input);
+    void endBusy();
 
     std::string title_;
     Services services_;
@@ -219,6 +238,9 @@ private:
     std::unique_ptr<KeyRouter> keys_;
     std::unique_ptr<MouseRouter> mouse_;
     std::unique_ptr<TimerQueue> timers_;
+    std::optional<long long> busyUntil_;
+    std::function<void()> afterBusy_;
+    std::deque<std::function<void()>> heldInput_;
 };
 
 }  // namespace lx::forms

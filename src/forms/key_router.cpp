@@ -3,13 +3,37 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "forms/application.h"
 #include "forms/file_lists.h"
 #include "forms/text_controls.h"
+#include "platform/big5.h"
 
 namespace lx::forms {
+
+int keyAsciiOfCharacter(char32_t c) {
+    if (c < 0x80) return static_cast<int>(c);
+    unsigned code = big5CodeOfUserCodePoint(c);
+    if (!code) {
+        const std::string big5 = utf8ToBig5(utf8Of(c));
+        if (big5.size() == 2) code = static_cast<unsigned char>(big5[0]) << 8 | static_cast<unsigned char>(big5[1]);
+    }
+    return code ? static_cast<std::int16_t>(code) : '?';
+}
+
+char32_t characterOfKeyAscii(int keyAscii) {
+    if (keyAscii >= 32 && keyAscii < 127) return static_cast<char32_t>(keyAscii);
+    if (keyAscii >= 0 && keyAscii <= 0xFF) return 0;
+    const unsigned code = static_cast<unsigned>(keyAscii) & 0xFFFF;
+    if (code < 0x8140) return 0;
+    if (char32_t user = big5UserCodePoint(code)) return user;
+    const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    const std::u32string decoded = utf32Of(big5ToUtf8(std::string_view(bytes, 2)));
+    return decoded.size() == 1 && decoded[0] != 0xFFFD ? decoded[0] : 0;
+}
 
 void KeyRouter::sendKeys(std::string_view keys) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -65,7 +89,7 @@ void KeyRouter::keyDown(int keyCode, int shift) {
     });
 }
 
-void KeyRouter::keyPress(int keyAscii) {
+void KeyRouter::keyPress(int keyAscii, char32_t character) {
     app_.dispatch([&] {
         Form* f = app_.activeForm();
         if (!f || !f->enabled()) return;
@@ -73,7 +97,7 @@ void KeyRouter::keyPress(int keyAscii) {
         routeKeyPress(*f, a);
         if (a == 0 || app_.activeForm() != f || !f->isLoaded()) return;
         Control* focus = f->focused();
-        if (editText(focus, a)) return;
+        if (editText(focus, a, a == keyAscii ? character : characterOfKeyAscii(a))) return;
         if (a == 13) {
             if (focus && focus->kind() == ControlKind::CommandButton) {
                 app_.fireClick(*focus);
@@ -191,7 +215,7 @@ void KeyRouter::routeKeyPress(Form& f, int& keyAscii) {
     }
 }
 
-bool KeyRouter::editText(Control* focus, int keyAscii) {
+bool KeyRouter::editText(Control* focus, int keyAscii, char32_t character) {
     auto* edit = dynamic_cast<EditableControl*>(focus);
     if (!edit || !edit->editable()) return false;
     if (keyAscii == 8) {
@@ -205,8 +229,9 @@ bool KeyRouter::editText(Control* focus, int keyAscii) {
         box->typeCharacter('\r');
         return true;
     }
-    if (keyAscii < 32 || keyAscii == 127) return false;
-    edit->typeCharacter(static_cast<char32_t>(keyAscii));
+    if (keyAscii >= 0 && keyAscii < 32) return false;
+    // A value that stands for no character (a handler's own, say) is taken and inserts nothing.
+    if (character >= 0x20 && character != 0x7F) edit->typeCharacter(character);
     return true;
 }
 

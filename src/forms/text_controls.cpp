@@ -18,6 +18,8 @@ std::vector<std::size_t> characterStarts(const std::string& s) {
     return out;
 }
 
+}  // namespace
+
 std::string utf8Of(char32_t c) {
     std::string out;
     if (c < 0x80) {
@@ -38,7 +40,28 @@ std::string utf8Of(char32_t c) {
     return out;
 }
 
-}  // namespace
+std::u32string utf32Of(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        std::size_t k = 1;
+        for (; length > 1 && k < length && i + k < utf8.size(); ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) break;
+            c = c << 6 | (next & 0x3F);
+        }
+        if (length == 0 || k < length) {
+            out += U'\uFFFD';
+            i += std::max<std::size_t>(k, 1);
+        } else {
+            out += c;
+            i += length;
+        }
+    }
+    return out;
+}
 
 int EditableControl::selStart() const {
     const int length = static_cast<int>(characterStarts(text()).size()) - 1;

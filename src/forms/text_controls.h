@@ -1,11 +1,16 @@
 #pragma once
 // Controls whose text the learner edits with the keyboard: text boxes and combo boxes.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control.h"
 
 namespace lx::forms {
+
+// One character in UTF-8, and the characters of a UTF-8 text (a broken sequence gives U+FFFD).
+std::string utf8Of(char32_t c);
+std::u32string utf32Of(std::string_view utf8);
 
 // A text with a caret. The application routes the focused control's typed characters and editing
 // keys here; every change of the text raises Change.

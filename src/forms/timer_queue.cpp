@@ -51,11 +51,12 @@ std::optional<long long> TimerQueue::nextDue() const {
 
 void TimerQueue::advance(ManualClock& clk, long long ms) {
     const long long target = clk.nowMs() + ms;
+    // Through the application, which holds the timers while the program is busy.
     while (!app_.ended()) {
-        auto due = nextDue();
+        auto due = app_.nextTimerDue();
         if (!due || *due > target) break;
         if (*due > clk.nowMs()) clk.set(*due);
-        runDue();
+        app_.runDueTimers();
     }
     if (clk.nowMs() < target) clk.set(target);
 }

@@ -121,14 +121,10 @@ void Form4::design() {
     const ButtonSpec buttons[] = {
         {"Command4", "清除", 5160,
          [this] {
-             if (applauding_) return;
              hideCode();
              focusCurrentBox();
          }},
-        {"Helpcommand", "秘訣", 6600,
-         [this] {
-             if (!applauding_) app().form("Form5").show();
-         }},
+        {"Helpcommand", "秘訣", 6600, [this] { app().form("Form5").show(); }},
         {"Command5", "選擇練習", 8040, leave},
     };
     for (const ButtonSpec& b : buttons) {
@@ -151,10 +147,6 @@ void Form4::design() {
     hammer.Timer = [this] { get("Picture2").setPicture(pictureOrEmpty(dataPath("hammer.wmf"))); };
     auto& hammer1 = place<TimerControl>(*this, "Timer2", {});
     hammer1.Timer = [this] { get("Picture2").setPicture(pictureOrEmpty(dataPath("hammer1.wmf"))); };
-    auto& pause = place<TimerControl>(*this, "applausePause", {});
-    pause.setEnabled(false);
-    pause.setInterval(applauseMs);
-    pause.Timer = [this] { applauseOver(); };
 
     addMenu("contentpg", "選擇練習[&S]", leave);
     addMenu("exit", "結束[&X]", [this] {
@@ -198,15 +190,6 @@ void Form4::Form_Load() {
 
 void Form4::Form_Activate() { setKeyPreview(true); }
 
-void Form4::Form_KeyDown(int& keyCode, int shift) {
-    (void)shift;
-    if (applauding_) keyCode = 0;
-}
-
-void Form4::Form_KeyPress(int& keyAscii) {
-    if (applauding_) keyAscii = 0;
-}
-
 void Form4::Command1_Click() {
     const int k = module_.lookupIndex;
     if (k >= 1 && k <= 32) {
@@ -245,15 +228,13 @@ void Form4::Command3_Click() {
         return;
     }
     playData("clap.wav");
-    // A fixed pause for the applause; input waits until it is over.
+    // A fixed pause for the applause that blocks the window, its timers included; what the learner
+    // types meanwhile reaches the next row's box.
     applauding_ = true;
-    auto& pause = get<TimerControl>("applausePause");
-    pause.setInterval(applauseMs);
-    pause.setEnabled(true);
+    app().busyFor(applauseMs, [this] { finishApplause(); });
 }
 
 void Form4::applauseOver() {
-    get("applausePause").setEnabled(false);
     applauding_ = false;
     const int row = currentRow_;
     module_.score = saturatingAdd(module_.score, 4);

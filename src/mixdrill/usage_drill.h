@@ -33,16 +33,15 @@ public:
     Form4(forms::Application& app, std::string name, Module1& module);
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
-    void Form_KeyPress(int& keyAscii) override;
 
     void Command1_Click();  // shows the code of character lookupIndex
     void Command2_Click();  // shows the sentence of the current idiom
     void Command3_Click();  // judges the typed idiom on Enter
 
     int currentRow() const { return currentRow_; }
-    // After a right idiom the applause plays for a moment, during which input is ignored; leaving
-    // the window or the program meanwhile first ends the applause.
+    // After a right idiom the applause plays for a moment, during which the window is busy: the
+    // hammer stands still and the learner's input waits until the next row is current. Should the
+    // window go meanwhile all the same, the applause is ended first.
     bool applauding() const { return applauding_; }
     static constexpr int applauseMs = 1000;
 

@@ -18,17 +18,14 @@ forms::EditableControl* editableFocus(const forms::Form& f) {
 bool takesInputMethodText(const forms::Form& f) { return f.isLoaded() && editableFocus(f) != nullptr; }
 
 void commitInputMethodText(forms::Application& app, forms::Form& f, const QString& text) {
-    if (text.isEmpty()) return;
+    if (text.isEmpty() || !f.isVisible()) return;
     app.dispatch([&] {
-        if (!f.isVisible()) return;
         if (app.activeForm() != &f) app.activate(f);
-        for (char32_t c : text.toUcs4()) {
-            // The box may lose the focus, or the form its controls, while its Change runs.
-            forms::EditableControl* edit = f.isLoaded() ? editableFocus(f) : nullptr;
-            if (!edit) return;
-            if (c >= 0x20 && c != 0x7F) edit->typeCharacter(c);
-        }
     });
+    for (char32_t c : text.toUcs4()) {
+        if (app.ended()) return;
+        app.typeCharacter(c);
+    }
 }
 
 QRect inputMethodArea(const forms::Form& f, int scale) {

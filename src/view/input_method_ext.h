@@ -1,8 +1,10 @@
 #pragma once
-// Text from the desktop's input method (the Chinese input methods the course teaches): the text
-// it commits goes into the focused text box as if typed there; keys it does not take, Enter
-// among them, still come as key events. While the learner composes a character, the composition
-// shows in the focused box at its caret, underlined; it is the view's alone until committed.
+// Text from the desktop's input method (the Chinese input methods the course teaches): each
+// character it commits is one key press of the program, as a character typed there is (the
+// form's and the control's KeyPress first, then the focused text box); keys it does not take,
+// Enter among them, still come as key events. While the learner composes a character, the
+// composition shows in the focused box at its caret, underlined; it is the view's alone until
+// committed.
 #include <QRect>
 #include <QString>
 
@@ -16,8 +18,8 @@ inline constexpr char preeditProperty[] = "lxPreedit";
 // Whether the form's focused control takes text: an enabled, editable text box or combo field.
 bool takesInputMethodText(const forms::Form& f);
 
-// Inserts committed text at the caret of the focused text box, as one event of the program.
-// Control characters in it are dropped.
+// Presses the characters of committed text on the form (made the active one first), one key
+// press each. Control characters in it are dropped.
 void commitInputMethodText(forms::Application& app, forms::Form& f, const QString& text);
 
 // Where the input method's candidate window should stand: the focused control's rectangle in

@@ -11,8 +11,8 @@ namespace lx::view {
 // arrows ...), 0 for keys the programs cannot tell apart.
 int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers);
 int keyCodeOf(const QKeyEvent& e);
-// The character a key press makes (97 for a, 13 for Enter, 8 for Backspace, 27 for Esc), 0 when it
-// makes none the programs can see (only ASCII reaches them, as with their key-press handlers).
+// The ASCII character a key press makes (97 for a, 13 for Enter, 8 for Backspace, 27 for Esc), 0
+// when it makes none; a character beyond ASCII is pressed as the input method's text is.
 int keyAsciiOf(const QKeyEvent& e);
 // Shift 1, Ctrl 2, Alt 4.
 int shiftBitsOf(Qt::KeyboardModifiers modifiers);

@@ -326,8 +326,8 @@ void ViewHost::keyPressed(FormWindow& w, const QKeyEvent& e) {
         // A key with Alt makes no character (it is a menu key), as on the original system.
         if (ascii && !(shift & forms::shiftbits::Alt) && !app_.ended()) app_.keyPress(ascii);
     });
-    // A key that types a character beyond ASCII (a Chinese keyboard layout) types it into a text
-    // box, as the input method's text does.
+    // A key that types a character beyond ASCII (a Chinese keyboard layout) presses it as the
+    // input method's text does.
     if (!ascii && !e.text().isEmpty() && e.text().front().unicode() >= 0x80 && !(shift & forms::shiftbits::Alt) &&
         !app_.ended())
         callModel([&] { commitInputMethodText(app_, f, e.text()); });

@@ -186,6 +186,28 @@ TEST_F(KeyboardDrill, EnterIsJudgedOnceAndDoesNotPressTheFocusedSpaceBar) {
     EXPECT_EQ(module.score, 2);
 }
 
+TEST_F(KeyboardDrill, ACharacterOfTheInputMethodIsJudgedAndStaysOutOfTheKeysBox) {
+    // The learner clicks into the box of Q and types with the input method.
+    h.app.click(text('q'));
+    ASSERT_EQ(drill->focused(), &text('q'));
+    takeSounds();
+    h.app.typeCharacter(U'中');
+    EXPECT_EQ(takeMessages(), (std::vector<std::string>{retry})) << "no letter typed yet: wrong";
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"type.wav", "mer.wav"}));
+    EXPECT_EQ(text('q').text(), "Q");
+    EXPECT_EQ(drill->typedLetter(), 0);
+    // After a letter, a character is judged as that letter.
+    nextVariants({variantDraw(o2)});
+    type('o');
+    EXPECT_EQ(module.score, 2);
+    advance(20);
+    h.app.typeCharacter(U'文');
+    h.app.typeCharacter(U'é');
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(module.score, 6);
+    EXPECT_EQ(text('q').text(), "Q");
+}
+
 TEST_F(KeyboardDrill, MessagesCarryTheirTitleAndIcon) {
     type('z');
     ASSERT_EQ(h.boxes.asked.size(), 1u);

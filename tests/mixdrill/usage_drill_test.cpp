@@ -110,15 +110,11 @@ TEST_F(UsageDrill, ARightIdiomIsApplaudedAfterAPause) {
     EXPECT_EQ(takeSounds(), (std::vector<std::string>{"clap.wav"}));
     EXPECT_TRUE(drill->applauding());
     EXPECT_EQ(module.score, 0) << "the points come after the pause";
-    // Input waits meanwhile.
-    type("x");
-    h.app.typeKey(keys::Return, 13);
-    h.app.click(drill->get("Helpcommand"));
-    EXPECT_EQ(box(0).text(), "欲語還休");
-    EXPECT_FALSE(form("Form5").isLoaded());
-    EXPECT_TRUE(drill->isVisible());
+    // The window is busy meanwhile: the hammer stands still.
+    drill->get("Picture2").setPicture(nullptr);
     advance(Form4::applauseMs - 1);
     EXPECT_EQ(module.score, 0);
+    EXPECT_EQ(drill->get("Picture2").picture(), nullptr);
     advance(1);
     EXPECT_FALSE(drill->applauding());
     EXPECT_EQ(module.score, 4);
@@ -136,6 +132,35 @@ TEST_F(UsageDrill, ARightIdiomIsApplaudedAfterAPause) {
     EXPECT_EQ(enabledBoxes(), (std::vector<bool>{false, true, false, false, false, false, false, false}));
     EXPECT_EQ(module.idiomIndex, 1);
     EXPECT_TRUE(h.boxes.asked.empty());
+    EXPECT_NE(drill->get("Picture2").picture(), nullptr) << "the hammer goes on after the pause";
+}
+
+TEST_F(UsageDrill, WhatIsTypedDuringThePauseLandsInTheNextRowsBox) {
+    enter(0, "欲語還休");
+    ASSERT_TRUE(drill->applauding());
+    // The learner goes straight on with the input method, and with a key or two.
+    for (char32_t c : std::u32string(U"藏身")) h.app.typeCharacter(c);
+    type("ab");
+    h.app.typeKey(keys::Back, 8);
+    h.app.typeCharacter(U'之');
+    EXPECT_EQ(box(0).text(), "欲語還休");
+    EXPECT_EQ(box(1).text(), "");
+    advance(Form4::applauseMs);
+    EXPECT_EQ(box(0).text(), "欲語還休");
+    EXPECT_EQ(box(1).text(), "藏身a之");
+    EXPECT_EQ(module.score, 4);
+    // Enter typed during the pause judges the next idiom once it comes, in its turn.
+    h.app.dispatch([&] { box(1).setText("藏身之"); });
+    h.app.typeCharacter(U'所');
+    h.app.typeKey(keys::Return, 13);
+    ASSERT_TRUE(drill->applauding());
+    h.app.typeCharacter(U'桃');
+    h.app.typeKey(keys::Return, 13);
+    advance(Form4::applauseMs);
+    EXPECT_EQ(module.score, 7) << "the second row right, then 桃 alone wrong";
+    EXPECT_EQ(takeMessages(), (std::vector<std::string>{sorry}));
+    EXPECT_EQ(box(2).text(), "");
+    EXPECT_EQ(drill->currentRow(), 2);
 }
 
 TEST_F(UsageDrill, EveryWayOutDuringTheApplauseFirstGivesTheIdiomItsPoints) {
@@ -159,6 +184,9 @@ TEST_F(UsageDrill, EveryWayOutDuringTheApplauseFirstGivesTheIdiomItsPoints) {
         ASSERT_TRUE(d.applauding());
         w.takeSounds();
         leave(w, d);
+        EXPECT_TRUE(d.isVisible()) << "the way out waits for the pause";
+        EXPECT_EQ(w.module.score, 0);
+        w.advance(Form4::applauseMs);
         EXPECT_EQ(w.module.score, 4);
         EXPECT_FALSE(d.isVisible());
         EXPECT_TRUE(w.takeMessages().empty());

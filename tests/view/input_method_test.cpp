@@ -1,4 +1,5 @@
-// Text from the desktop's input method reaches the focused text box; keys still come as keys.
+// Text from the desktop's input method reaches the program as key presses, one per character, and
+// from them the focused text box; keys it does not take still come as keys.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -60,14 +61,16 @@ struct InputMethod : ::testing::Test {
     FormWindow* window = nullptr;
 };
 
-TEST_F(InputMethod, CommittedTextArrivesInTheFocusedBoxAndEnterStillComesAsAKey) {
+TEST_F(InputMethod, CommittedTextArrivesAsKeyPressesAndEnterStillComesAsAKey) {
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(form->focused(), &form->get("Text1"));
     EXPECT_TRUE(enabled());
     commit(QStringLiteral("欲語"));
     commit(QStringLiteral("還休"));
     EXPECT_EQ(form->get("Text1").text(), "欲語還休");
-    EXPECT_TRUE(form->pressed.empty()) << "committed text is no key press";
+    // Each character with its Big5 code as a signed 16-bit number.
+    EXPECT_EQ(form->pressed, (std::vector<int>{-19971, -17543, -15911, -23056}));
+    form->pressed.clear();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(window, &enter);
     EXPECT_EQ(form->pressed, (std::vector<int>{13}));
@@ -77,11 +80,11 @@ TEST_F(InputMethod, CommittedTextArrivesInTheFocusedBoxAndEnterStillComesAsAKey)
         view.widgetOf(form->get("Text1"))->geometry().translated(view.clientAreaOf(*form)->pos())));
 }
 
-TEST_F(InputMethod, KeysThatTypeChineseCharactersTypeThemToo) {
+TEST_F(InputMethod, KeysThatTypeChineseCharactersPressThemToo) {
     QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("欲"));
     QApplication::sendEvent(window, &key);
     EXPECT_EQ(form->get("Text1").text(), "欲");
-    EXPECT_TRUE(form->pressed.empty());
+    EXPECT_EQ(form->pressed, (std::vector<int>{-19971}));
 }
 
 TEST_F(InputMethod, OnlyAnEditableTextBoxTakesText) {
@@ -106,7 +109,7 @@ TEST_F(InputMethod, TheCompositionShowsInTheFocusedBoxUntilItIsCommitted) {
     compose(QStringLiteral("ㄩˋ"));
     EXPECT_EQ(window->preeditText(), QStringLiteral("ㄩˋ"));
     EXPECT_EQ(form->get("Text1").text(), "欲") << "the model has only committed text";
-    EXPECT_TRUE(form->pressed.empty());
+    EXPECT_EQ(form->pressed, (std::vector<int>{-19971})) << "the composition presses nothing";
     EXPECT_NE(look("Text1"), before) << "the composition is drawn in the box";
     compose(QStringLiteral("ㄩ"));
     EXPECT_EQ(window->preeditText(), QStringLiteral("ㄩ"));

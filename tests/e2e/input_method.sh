@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# A real input method (IBus with a phonetic table) composes characters in the programs' windows:
+# in a text box of the toolkit the composition shows while it lasts and nothing reaches the
+# program; each character it commits is a key press. In mixdrill's keyboard drill a character
+# typed into the box of Q is judged (wrong, as no letter was typed) and stays out of the box; in
+# the usage drill, what is typed during the applause of a right idiom lands in the next row's box.
+if [ -z "${LX_E2E_IN_DBUS:-}" ]; then
+  exec env LX_E2E_IN_DBUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.bash"
+
+engine=table:jyutping
+export HOME="$work/home" GSETTINGS_BACKEND=memory QT_IM_MODULE=ibus
+mkdir -p "$HOME"
+ibus-daemon --replace --panel disable --config=/usr/libexec/ibus-memconf >"$work/ibus.log" 2>&1 &
+pids+=("$!")
+offers_engine() { ibus list-engine 2>/dev/null | grep -q "$engine"; }
+poll "IBus offers the table $engine" offers_engine
+# Selects the table for the window that has the focus (each focus has its own engine).
+use_table() { ibus engine "$engine" >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/null)" = "$engine" ]; }
+
+differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != "0" ]; }
+same() { ! differs "$1" "$2"; }
+# Screenshot of a rectangle ($2 $3 $4 $5: x y width height on the screen) into $work/$1.png.
+shot() { import -window root -crop "$4x$5+$2+$3" +repage "$work/$1.png"; }
+# Whether a rectangle now looks different from (or the same as) an earlier screenshot of it.
+shows_other_than() { shot now "${@:2}"; differs "$1" now; }
+shows_as() { shot now "${@:2}"; same "$1" now; }
+
+# --- The toolkit's own text box ---------------------------------------------------------------
+start_probe
+box=($((win_x + 10)) $((win_y + 200)) 160 30)
+xdotool mousemove --sync $((win_x + 50)) $((win_y + 215)) click 1   # Text1 takes the focus
+poll "IBus takes the table for the probe" use_table
+shot before "${box[@]}"
+xdotool key z u n g          # 中 and its like, still being composed
+poll "the composition shows in the box" shows_other_than before "${box[@]}"
+shot composing "${box[@]}"
+grep -q "^text" "$probe_out" && fail "composed text reached the program before it was committed"
+xdotool key space            # commits the first candidate
+committed() { grep -qx "text 中" "$probe_out"; }
+poll "the committed character is the box's text" committed
+poll "the composition's mark goes with the commit" shows_other_than composing "${box[@]}"
+kill "${pids[-1]}" 2>/dev/null || true
+wait_gone Probe
+
+# --- mixdrill ----------------------------------------------------------------------------------
+start_program mixdrill --scale 1 --drive "e=$LX_DISC_DIR" --drive "c=$work/c"
+pid=$last_pid
+wait_for coverpage
+menu_h=0
+# Clicks at a point of a form's client area given in twips, below its menu bar ($menu_h pixels).
+click_in() {
+  geometry_of "$1"
+  xdotool mousemove --sync $((win_x + $2 / 15)) $((win_y + menu_h + $3 / 15)) click 1
+}
+# Where the client area of a maximised drill begins, once it is drawn: the first pixel of its
+# background colour ($2, as ImageMagick names it) below the window's top.
+menu_found() {
+  geometry_of "$1"
+  import -window root -crop "1x60+$((win_x + 4))+$win_y" +repage "$work/column.txt"
+  menu_h=$(awk -F'[,:]' -v c="$2" 'index($0, c) {print $2; exit}' "$work/column.txt")
+  [ -n "$menu_h" ] && [ "$menu_h" -gt 5 ] && [ "$menu_h" -lt 40 ]
+}
+measure_menu() { poll "the menu bar of $1" menu_found "$@"; }
+# A control's rectangle on the screen, from its design in twips ($2..$5) on form window $1.
+rect_of() { geometry_of "$1"; echo $((win_x + $2 / 15 + 2)) $((win_y + menu_h + $3 / 15 + 2)) $(($4 / 15 - 4)) $(($5 / 15 - 4)); }
+
+# The keyboard drill: a character in the box of Q.
+click_in coverpage $((3720 + 1987)) $((4920 + 247))   # Option1 晶格字母與變形之鍵盤位置
+click_in coverpage $((1200 + 607)) $((5760 + 247))    # Command1 確  定
+wait_for Form1
+wait_gone coverpage
+measure_menu Form1 black
+read -r -a qbox < <(rect_of Form1 $((240 + 480)) $((1800 + 600)) 255 225)   # TextQ
+shot q_unfocused "${qbox[@]}"
+click_in Form1 $((240 + 480 + 127)) $((1800 + 600 + 112))
+poll "the box of Q takes the focus (its caret shows)" shows_other_than q_unfocused "${qbox[@]}"
+shot q_before "${qbox[@]}"
+poll "IBus takes the table for the keyboard drill" use_table
+xdotool key z u n g space
+has_box() { [ -n "$(window_of MessageBox)" ]; }
+poll "a message on the character typed into the box of Q" has_box
+[ "$(box_text)" = "注意" ] || fail "the message is titled $(box_text)"
+import -window "$(window_of MessageBox)" "$work/message_character.png"
+answer Return
+poll "the box of Q keeps only its letter" shows_as q_before "${qbox[@]}"
+# The message is the retry message "答錯了！請再試試吧！", as a key that is no letter brings it.
+focus_window Form1
+xdotool key 1
+poll "a message on a key that is no letter" has_box
+import -window root "$work/keyboard.png"
+import -window "$(window_of MessageBox)" "$work/message_key.png"
+same message_character message_key || fail "the character brought another message than the retry message"
+answer Return
+focus_window Form1
+xdotool key alt+s
+wait_for coverpage
+wait_gone Form1
+
+# The usage drill: the first idiom right, then typing during the applause.
+menu_h=0
+click_in coverpage $((600 + 1147)) $((4680 + 247))    # Option7 使用練習
+click_in coverpage $((1200 + 607)) $((5760 + 247))
+wait_for Form4
+wait_gone coverpage
+measure_menu Form4 'srgb(0,0,64)'
+read -r -a row0 < <(rect_of Form4 840 1440 1335 375)
+read -r -a row1 < <(rect_of Form4 3000 1440 1335 375)
+shot row0_empty "${row0[@]}"
+shot row1_empty "${row1[@]}"
+click_in Form4 $((840 + 667)) $((1440 + 187))         # Text1(0), as the learner does
+# The first row's box has the focus from the start; an empty box with the focus (its caret at
+# the left) looks the same in every row.
+cp "$work/row0_empty.png" "$work/focused_empty.png"
+poll "IBus takes the table for the usage drill" use_table
+xdotool type --delay 50 "欲語還休"
+poll "the idiom shows in the first row's box" shows_other_than row0_empty "${row0[@]}"
+xdotool key Return z u n g space
+# Once the applause is over, the first row's box is finished and what was typed meanwhile stands
+# in the next one, which has the focus.
+holds_text() { shot now "${row1[@]}"; differs row1_empty now && differs focused_empty now; }
+poll "the character typed during the applause lands in the next row's box" holds_text
+[ -z "$(window_of MessageBox)" ] || fail "the idiom was judged wrong: $(box_text)"
+import -window root "$work/usage.png"
+cp "$work/usage.png" /tmp/e2e-input-method-usage.png 2>/dev/null || true
+
+focus_window Form4
+xdotool key alt+x
+wait_exit "$pid"
+ibus exit >/dev/null 2>&1 || true
+echo "input method: composed in the box, committed as key presses; judged in the keyboard drill; kept through the applause"
