@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/disc_search.h"
+#include "common/start_or_say.h"
 #include "launcher/course_pages.h"
 #include "launcher/design.h"
 #include "launcher/guides.h"
@@ -78,12 +79,6 @@ void registerCourse(Application& app, CourseModule& module) {
     app.registerForm<ProgressWindow>("Form1");
     registerCoursePages(app, module);
     registerGuides(app, module);
-}
-
-bool startOrSay(Application& app, const std::string& commandLine) {
-    if (app.starter().start({commandLine, WindowStyle::NormalFocus})) return true;
-    app.msgBox("無法執行程式 " + commandLine, MsgButtons::OK, MsgIcon::Exclamation);
-    return false;
 }
 
 // ---- 晶格介紹 ----

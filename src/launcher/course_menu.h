@@ -109,8 +109,4 @@ protected:
 // The message that names what the disc lacks: at most ten names, then how many more.
 std::string missingFilesText(const std::vector<std::string>& missing);
 
-// Starts a program of the course menu in a normal window; when it cannot be started, says so and
-// names it, and the menu stays.
-bool startOrSay(forms::Application& app, const std::string& commandLine);
-
 }  // namespace lx::launcher
