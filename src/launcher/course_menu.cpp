@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/disc_search.h"
+#include "common/start_or_say.h"
 #include "launcher/course_pages.h"
 #include "launcher/design.h"
 #include "launcher/guides.h"
@@ -78,12 +79,6 @@ void registerCourse(Application& app, CourseModule& module) {
     app.registerForm<ProgressWindow>("Form1");
     registerCoursePages(app, module);
     registerGuides(app, module);
-}
-
-bool startOrSay(Application& app, const std::string& commandLine) {
-    if (app.starter().start({commandLine, WindowStyle::NormalFocus})) return true;
-    app.msgBox("無法執行程式 " + commandLine, MsgButtons::OK, MsgIcon::Exclamation);
-    return false;
 }
 
 // ---- 晶格介紹 ----
@@ -242,11 +237,11 @@ void CourseMenu::Image2_Click() { hideGuide(); }
 
 // ---- the copy to the hard disk ----
 
-std::string missingFilesText(const std::vector<std::string>& missing) {
+std::string missingFilesText(const std::vector<std::string>& lines) {
     constexpr std::size_t shown = 10;
-    std::string text = "光碟上沒有下列檔案，未能複製：";
-    for (std::size_t k = 0; k < missing.size() && k < shown; ++k) text += "\n" + missing[k];
-    if (missing.size() > shown) text += "\n……及其他 " + std::to_string(missing.size() - shown) + " 個檔案";
+    std::string text = "光碟上下列檔案或資料夾未能複製，其餘的已經複製：";
+    for (std::size_t k = 0; k < lines.size() && k < shown; ++k) text += "\n" + lines[k];
+    if (lines.size() > shown) text += "\n……及其他 " + std::to_string(lines.size() - shown) + " 項";
     return text;
 }
 
@@ -258,22 +253,31 @@ void CourseMenu::copyFailed(const std::string& path, const std::error_code& why,
     switch (what) {
         case Failure::Writing: text = "無法複製 " + path + "：" + copyErrorText(why); break;
         case Failure::MakingFolder: text = "無法建立資料夾 " + path + "：" + copyErrorText(why); break;
-        case Failure::Reading: text = "無法讀取 " + path + "：" + readErrorText(why); break;
     }
-    app().msgBox(text + "。下次開啟課程時會再複製。", MsgButtons::OK, MsgIcon::Exclamation);
+    // A later start copies again, but succeeds only once a cause that stays is taken away.
+    std::string advice = "下次開啟課程時會再複製。";
+    if (why == std::errc::no_space_on_device) advice = "請先清出磁碟空間，再開啟課程。";
+    if (why == std::errc::read_only_file_system) advice = "請先解除磁碟的防寫保護，再開啟課程。";
+    if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted) advice = "請先取得寫入磁碟的權限，再開啟課程。";
+    if (why == std::errc::file_exists || why == std::errc::is_a_directory) advice = "請先將它移走或改名，再開啟課程。";
+    app().msgBox(text + "。" + advice, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
-void CourseMenu::missingOnDisc(const std::string& path) {
+void CourseMenu::skipped(const std::string& path, const std::error_code& why, bool folder) {
     // A file of a folder named already is not named again.
-    for (const std::string& m : missing_)
-        if (path == m || (path.size() > m.size() && path.compare(0, m.size(), m) == 0 && path[m.size()] == '\\')) return;
-    missing_.push_back(path);
+    for (const Skipped& m : skipped_)
+        if (path == m.path || (path.size() > m.path.size() && path.compare(0, m.path.size(), m.path) == 0 && path[m.path.size()] == '\\'))
+            return;
+    const bool missing = why == std::errc::no_such_file_or_directory;
+    skipped_.push_back({path, missing ? (folder ? "找不到資料夾" : "找不到檔案") : readErrorText(why)});
 }
 
-void CourseMenu::tellMissing() {
-    if (missing_.empty()) return;
-    app().msgBox(missingFilesText(missing_), MsgButtons::OK, MsgIcon::Exclamation);
-    missing_.clear();
+void CourseMenu::tellSkipped() {
+    if (skipped_.empty()) return;
+    std::vector<std::string> lines;
+    for (const Skipped& m : skipped_) lines.push_back(m.path + "：" + m.cause);
+    app().msgBox(missingFilesText(lines), MsgButtons::OK, MsgIcon::Exclamation);
+    skipped_.clear();
 }
 
 bool CourseMenu::makeFolder(const std::string& winPath) {
@@ -294,21 +298,19 @@ bool CourseMenu::copyOne(const std::string& from, const std::string& to) {
     app().copyProgress().keepDrawing();
     auto source = files.resolve(from);
     if (!source) {
-        // Not found: in a disc folder that cannot be read, or not on the disc, which another try
-        // cannot change: skipped and named at the end.
-        if (auto folder = unreadableFolderAbove(files, from)) {
-            copyFailed(folder->winPath, folder->why, Failure::Reading);
-            return false;
-        }
-        missingOnDisc(files.absolute(from));
+        // Not found: in a disc folder that cannot be read, or not on the disc. Another try would
+        // meet the same disc: skipped and named at the end.
+        if (auto folder = unreadableFolderAbove(files, from)) skipped(folder->winPath, folder->why, true);
+        else skipped(files.absolute(from), std::make_error_code(std::errc::no_such_file_or_directory), false);
         return true;
     }
     std::error_code why;
     if (files.copyFile(from, to, why)) return true;
-    // A disc file that cannot be read is named with its own reason; else the file of the hard disk.
+    // A disc file that cannot be read (damaged, or a folder where the file should be) is skipped
+    // as a missing one is, named with its own reason; else the hard disk failed, which stops.
     if (const std::error_code reading = fileReadFailure(*source)) {
-        copyFailed(files.absolute(from), reading, Failure::Reading);
-        return false;
+        skipped(files.absolute(from), reading, false);
+        return true;
     }
     copyFailed(to, why, Failure::Writing);
     return false;
@@ -317,7 +319,9 @@ bool CourseMenu::copyOne(const std::string& from, const std::string& to) {
 bool CourseMenu::markPresent(std::string_view mark, std::string_view note, const std::string& source) {
     FileSystem& files = app().files();
     if (files.fileTime(mark)) return true;
-    return files.fileTime(note) && !files.resolve(source);
+    if (!files.fileTime(note)) return false;
+    const auto host = files.resolve(source);
+    return !host || fileReadFailure(*host);
 }
 
 void CourseMenu::writeMark(const std::string& source, std::string_view mark, std::string_view note) {
@@ -329,8 +333,8 @@ void CourseMenu::writeMark(const std::string& source, std::string_view mark, std
         if (auto old = files.resolve(note)) std::filesystem::remove(*old, ec);
         return;
     }
-    // The disc lacks the mark's file: the note says the copy finished without it.
-    const std::string text = "光碟上沒有 " + files.absolute(source) + "，其餘的檔案已經複製。\r\n";
+    // The disc cannot give the mark's file: the note says the copy finished without it.
+    const std::string text = "光碟上的 " + files.absolute(source) + " 未能複製，其餘的檔案已經複製。\r\n";
     std::error_code why = std::make_error_code(std::errc::no_such_file_or_directory);
     if (auto host = files.resolveForWrite(note); host && writeTextFile(*host, text, why)) return;
     copyFailed(std::string(note), why, Failure::Writing);
@@ -339,7 +343,7 @@ void CourseMenu::writeMark(const std::string& source, std::string_view mark, std
 void CourseMenu::cpyfle() {
     FileSystem& files = app().files();
     files.setCurrentDirectory("c:\\");
-    missing_.clear();
+    skipped_.clear();
     copyStopped_ = false;
     const bool filesNeeded = !markPresent(firstMark, firstMarkNote, module_.discRoot + firstMarkSource);
     if (filesNeeded || !markPresent(secondMark, secondMarkNote, module_.discRoot + secondMarkSource))
@@ -397,21 +401,21 @@ void CourseMenu::cpysub() {
             app().copyProgress().keepDrawing();  // the folder copy's own dialog paints after its first file
             CopyOutcome outcome = copyMatching(files, module_.discRoot + c.source, c.destination, app().copyProgress(), holdBack);
             if (k == 0) app().form("Form1").hide();
+            for (const UnreadSource& u : outcome.unread) skipped(u.winPath, u.why, u.folder);
             switch (outcome.status) {
                 case CopyOutcome::Status::Done: break;
-                case CopyOutcome::Status::Missing: missingOnDisc(outcome.failedPath); break;
+                case CopyOutcome::Status::Missing:
+                    skipped(outcome.failedPath, std::make_error_code(std::errc::no_such_file_or_directory), outcome.missingFolder);
+                    break;
                 case CopyOutcome::Status::Cancelled: complete = false; break;
                 case CopyOutcome::Status::Failed:
-                    copyFailed(outcome.failedPath, outcome.why,
-                               outcome.reading        ? Failure::Reading
-                               : outcome.makingFolder ? Failure::MakingFolder
-                                                      : Failure::Writing);
+                    copyFailed(outcome.failedPath, outcome.why, outcome.makingFolder ? Failure::MakingFolder : Failure::Writing);
                     break;
             }
         }
         if (complete && !copyStopped_) writeMark(markSource, secondMark, secondMarkNote);
     }
-    if (!copyStopped_) tellMissing();
+    if (!copyStopped_) tellSkipped();
     get<TimerControl>("Timer1").setInterval(850);
     app().form("Form1").hide();
 }

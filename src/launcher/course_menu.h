@@ -20,14 +20,16 @@ inline constexpr const char* courseTitle = "晶格課程";
 void registerCourse(forms::Application& app, CourseModule& module);
 
 // The two marks of the hard-disk copy. Each is written last of the copies it stands for, so that
-// its presence says those copies were finished. Files and folders missing on the disc are skipped
-// and do not hold a mark back; a failure to read the disc or to write the hard disk stops the
-// copy without a mark, so that the next start completes it.
+// its presence says those copies were finished. Files and folders that the disc lacks or cannot
+// give (a damaged disc) are skipped and do not hold a mark back: another start would meet them
+// again. A failure to write the hard disk stops the copy without a mark, so that the next start
+// completes it.
 inline constexpr std::string_view firstMark = "c:\\lxtyp\\a.bmp";
 inline constexpr std::string_view secondMark = "c:\\lxtyp\\add\\Gp101.bmp";
-// A disc that lacks a mark's own file cannot give the mark. A copy that finished all the same
-// writes a hidden note in its place; the note stands for the mark while the disc still lacks the
-// file, so that the next start neither copies again nor names the file again. A copy made from a
+// A disc that lacks a mark's own file, or cannot give it, cannot give the mark. A copy that
+// finished all the same writes a hidden note in its place; the note stands for the mark while the
+// disc still cannot give the file, so that the next start neither copies again nor names the file
+// again. A copy made from a
 // disc that holds the file has the mark itself and reads as it always did.
 inline constexpr std::string_view firstMarkNote = "c:\\lxtyp\\.copied-a.bmp";
 inline constexpr std::string_view secondMarkNote = "c:\\lxtyp\\.copied-add-Gp101.bmp";
@@ -78,22 +80,30 @@ private:
     void copyFileByFile();
     bool makeFolder(const std::string& winPath);
     bool copyOne(const std::string& from, const std::string& to);
-    // Whether a mark, or its note with the disc still lacking the mark's file, is there.
+    // Whether a mark, or its note with the disc still unable to give the mark's file, is there.
     bool markPresent(std::string_view mark, std::string_view note, const std::string& source);
-    // Copies a mark's file as the last step of its copy, or writes its note when the disc lacks it.
+    // Copies a mark's file as the last step of its copy, or writes its note when the disc cannot
+    // give it.
     void writeMark(const std::string& source, std::string_view mark, std::string_view note);
-    void missingOnDisc(const std::string& path);
+    // Something of the disc that is not copied: not there (no_such_file_or_directory), or
+    // unreadable for `why`.
+    void skipped(const std::string& path, const std::error_code& why, bool folder);
     void setBar(int value);
-    // What failed: writing the hard disk, making a folder there, or reading the disc.
-    enum class Failure { Writing, MakingFolder, Reading };
+    // What failed on the hard disk: writing a file or making a folder.
+    enum class Failure { Writing, MakingFolder };
     void copyFailed(const std::string& path, const std::error_code& why, Failure what);
-    void tellMissing();
+    void tellSkipped();
+
+    struct Skipped {
+        std::string path;
+        std::string cause;
+    };
 
     CourseModule& module_;
     std::int16_t logoFrame_ = 0;
-    // The copy of this start: what the disc lacks (skipped, told at the end), and whether a
-    // failure has stopped it.
-    std::vector<std::string> missing_;
+    // The copy of this start: what the disc lacks or cannot give (skipped, told at the end), and
+    // whether a failure has stopped it.
+    std::vector<Skipped> skipped_;
     bool copyStopped_ = false;
 };
 
@@ -106,11 +116,8 @@ protected:
     void design() override;
 };
 
-// The message that names what the disc lacks: at most ten names, then how many more.
-std::string missingFilesText(const std::vector<std::string>& missing);
-
-// Starts a program of the course menu in a normal window; when it cannot be started, says so and
-// names it, and the menu stays.
-bool startOrSay(forms::Application& app, const std::string& commandLine);
+// The message that names what could not be copied from the disc, one line each ("path：cause"):
+// at most ten lines, then how many more.
+std::string missingFilesText(const std::vector<std::string>& lines);
 
 }  // namespace lx::launcher

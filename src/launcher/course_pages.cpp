@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/disc_search.h"
+#include "common/start_or_say.h"
 #include "launcher/course_menu.h"
 #include "launcher/design.h"
 

@@ -1,6 +1,7 @@
 #include "mixdrill/coverpage.h"
 
 #include "common/disc_search.h"
+#include "common/start_or_say.h"
 #include "mixdrill/article.h"
 #include "mixdrill/code_lookup.h"
 #include "mixdrill/fingering.h"
@@ -153,7 +154,8 @@ void coverpage::Command1_Click() {
 
 void coverpage::startKeydrill() {
     app().files().setCurrentDirectory(module_.discDrive);
-    app().starter().start({module_.discRoot + "lxtyp\\keydrill.exe", WindowStyle::NormalFocus});
+    // A disc without the program would otherwise leave the learner's 確  定 unanswered.
+    startOrSay(app(), module_.discRoot + "lxtyp\\keydrill.exe");
 }
 
 }  // namespace lx::mixdrill

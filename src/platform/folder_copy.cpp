@@ -73,23 +73,23 @@ std::error_code listFailure(const FileSystem& files, const std::string& winFolde
     return why ? why : std::make_error_code(std::errc::io_error);
 }
 
-// Lists what a folder holds, depth first, folders before their contents.
-bool plan(const FileSystem& files, const std::string& from, const std::string& to, std::vector<Step>& steps, std::string& failed,
-          std::error_code& why) {
+// Lists what a folder holds, depth first, folders before their contents. A folder that cannot
+// be listed is left out, not made, and named in `unread`.
+void plan(const FileSystem& files, const std::string& from, const std::string& to, std::vector<Step>& steps,
+          std::vector<UnreadSource>& unread) {
     auto entries = files.listDirectory(from);
     if (!entries) {
-        failed = from;
-        why = listFailure(files, from);
-        return false;
+        steps.pop_back();
+        unread.push_back({from, listFailure(files, from), true});
+        return;
     }
     const auto host = files.resolve(from);
     std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
     for (auto& e : *entries) {
         Step s{e.isDirectory, joined(from, e.name), joined(to, e.name), e.name, to, likelyHost(host, e.name)};
         steps.push_back(s);
-        if (e.isDirectory && !plan(files, s.from, s.to, steps, failed, why)) return false;
+        if (e.isDirectory) plan(files, s.from, s.to, steps, unread);
     }
-    return true;
 }
 
 // A plain file (no link) at the host path: then it is the entry, and it lies on its drive.
@@ -149,14 +149,15 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
 
     const bool wild = pattern.find_first_of("*?") != std::string::npos;
     const std::string folderName = folder.size() > 3 ? folder.substr(0, folder.size() - 1) : folder;
-    auto missing = [&](std::string path) {
+    auto missing = [&](std::string path, bool isFolder) {
         out.status = CopyOutcome::Status::Missing;
         out.failedPath = std::move(path);
+        out.missingFolder = isFolder;
         return out;
     };
     auto unreadable = [&](std::string path, std::error_code why) {
-        out.reading = true;
-        return fail(std::move(path), why);
+        out.unread.push_back({std::move(path), why, true});
+        return out;
     };
 
     auto entries = files.listDirectory(folder);
@@ -166,7 +167,7 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
         if (host && std::filesystem::is_directory(*host, ec)) return unreadable(folderName, listFailure(files, folder));
         // Not found: either not there, or in a folder that cannot be read.
         if (auto above = unreadableFolderAbove(files, folderName)) return unreadable(above->winPath, above->why);
-        return missing(wild ? folderName : source);
+        return wild ? missing(folderName, true) : missing(source, false);
     }
     std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
     std::vector<Step> steps;
@@ -178,11 +179,9 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
         if (std::any_of(holdBack.begin(), holdBack.end(), [&](const std::string& h) { return sameName(h, e.name); })) continue;
         Step s{e.isDirectory, joined(folder, e.name), joined(dest, e.name), e.name, dest, likelyHost(folderHost, e.name)};
         steps.push_back(s);
-        std::string failed;
-        std::error_code why;
-        if (e.isDirectory && !plan(files, s.from, s.to, steps, failed, why)) return unreadable(failed, why);
+        if (e.isDirectory) plan(files, s.from, s.to, steps, out.unread);
     }
-    if (!matched) return wild ? out : missing(source);
+    if (!matched) return wild ? out : missing(source, false);
 
     std::string failed;
     std::error_code why;
@@ -209,18 +208,26 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
             auto opened = files.openWriteFolder(s.into);
             if (!opened) {
                 progress.end();
-                return fail(s.into, std::make_error_code(std::errc::no_such_file_or_directory));
+                // The folder was made or found above, so it is there but cannot be read.
+                const auto host = files.resolve(s.into);
+                const std::error_code reading = host ? folderReadFailure(*host) : std::error_code();
+                return fail(s.into, reading ? reading : std::make_error_code(std::errc::no_such_file_or_directory));
             }
             at = folders.emplace(s.into, std::move(*opened)).first;
         }
         const bool copied = plainFile(s.fromHost) ? files.copyHostInto(s.fromHost, at->second, s.name, why)
                                                    : files.copyInto(s.from, at->second, s.name, why);
         if (!copied) {
-            progress.end();
-            // The source that cannot be read is named with its own reason; else the destination.
+            // A source that cannot be read is left out with its own reason; else the destination
+            // cannot be written, and the copy stops.
             auto host = plainFile(s.fromHost) ? std::optional(s.fromHost) : files.resolve(s.from);
-            if (!host) return unreadable(s.from, std::make_error_code(std::errc::no_such_file_or_directory));
-            if (const std::error_code reading = fileReadFailure(*host)) return unreadable(s.from, reading);
+            const std::error_code reading =
+                host ? fileReadFailure(*host) : std::make_error_code(std::errc::no_such_file_or_directory);
+            if (reading) {
+                out.unread.push_back({s.from, reading, false});
+                continue;
+            }
+            progress.end();
             return fail(s.to, why);
         }
         ++out.filesCopied;

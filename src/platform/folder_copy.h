@@ -35,15 +35,24 @@ public:
     void end() override {}
 };
 
+// A source file or folder that could not be read (a damaged disc) and was left out.
+struct UnreadSource {
+    std::string winPath;
+    std::error_code why;
+    bool folder = false;
+};
+
 struct CopyOutcome {
     // Missing: the source folder or the named file is not there; nothing was copied.
     enum class Status { Done, Cancelled, Failed, Missing };
     Status status = Status::Done;
     std::size_t filesCopied = 0;
-    std::string failedPath;  // the Windows path that could not be read or written, or is missing
-    bool makingFolder = false;  // the failure was making the folder failedPath
-    bool reading = false;       // the failure was reading failedPath, a source file or folder
+    std::string failedPath;  // the Windows path that could not be written, or is missing
+    bool makingFolder = false;   // the failure was making the folder failedPath
+    bool missingFolder = false;  // what is missing is the source folder failedPath
     std::error_code why;
+    // Source files and folders that could not be read, in the order met; the copy went past them.
+    std::vector<UnreadSource> unread;
 };
 
 // Copies as the shell does with its copy operation: the last component of `sourcePattern` may
@@ -53,8 +62,9 @@ struct CopyOutcome {
 // exists already is used as it is. Entries of the source folder named in `holdBack` (file names,
 // any case) are left out. A pattern that matches nothing in its folder copies nothing and is no
 // failure; a missing source folder or named file is Missing. A source folder that cannot be listed
-// or a source file that cannot be read is a failure with `reading` set. A copy stops at its first
-// failure or when the learner cancels; what was copied until then stays.
+// or a source file that cannot be read is left out and named in `unread`: a damaged disc gives
+// what it can. A copy stops at its first failure to write or when the learner cancels; what was
+// copied until then stays.
 CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std::string_view destinationFolder,
                          CopyProgress& progress, const std::vector<std::string>& holdBack = {});
 

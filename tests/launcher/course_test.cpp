@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 
 #include "forms/errors.h"
@@ -125,26 +124,26 @@ TEST_F(Course, ProgressWindowIsHiddenAfterTheFirstFolderCopy) {
 }
 
 TEST_F(Course, TheCopyLetsItsWindowsPaintAfterEveryFile) {
-    // Many files on a slow disc: each file taken from it costs a few milliseconds.
+    // Many files: on a slow disc every file opened and folder listed costs time, so the windows
+    // stay alive only when no step takes more than a few of them between two chances to paint.
     for (int k = 0; k < 300; ++k) root.write("disc/lxtyp/p15bmp/p" + std::to_string(k) + ".bmp", "picture");
-    using Clock = std::chrono::steady_clock;
     std::vector<std::size_t> filesAtChance;
-    std::vector<Clock::duration> gaps;
-    Clock::time_point last{};
+    std::vector<int> discOpens;  // between one chance and the next
+    int opensAtLast = 0;
     copies.onDraw = [&] {
-        const auto now = Clock::now();
-        if (last != Clock::time_point{}) gaps.push_back(now - last);
+        const int opens = lx::testing::FaultyDisks::opens();
+        discOpens.push_back(opens - opensAtLast);
+        opensAtLast = opens;
         filesAtChance.push_back(filesOnC());
-        last = Clock::now();  // counting the files is the test's time, not the copy's
     };
     {
         lx::testing::DiskFaults faults;
-        faults.slowDisc = root.path() / "disc";
-        faults.slowOpenMs = 3;
-        lx::testing::FaultyDisks slow(faults);
+        faults.counted = root.path() / "disc";
+        lx::testing::FaultyDisks counting(faults);
         start();
+        discOpens.push_back(lx::testing::FaultyDisks::opens() - opensAtLast);
+        EXPECT_GT(lx::testing::FaultyDisks::opens(), 500) << "every file of the disc was counted";
     }
-    const auto end = Clock::now();
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(filesOnC(), 143u + 40u + 11u + 300u);
     // Never more than one file between two chances to paint...
@@ -152,10 +151,10 @@ TEST_F(Course, TheCopyLetsItsWindowsPaintAfterEveryFile) {
     EXPECT_LE(filesAtChance.front(), 1u);
     for (std::size_t k = 1; k < filesAtChance.size(); ++k) ASSERT_LE(filesAtChance[k] - filesAtChance[k - 1], 1u) << "chance " << k;
     EXPECT_LE(filesOnC() - filesAtChance.back(), 1u);
-    // ...and so no paint waits long, from the first file to the end of the copy.
-    gaps.push_back(end - last);
-    const auto longest = *std::max_element(gaps.begin(), gaps.end());
-    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 100);
+    // ...and the disc is touched only a few times for it, from the search to the end of the copy:
+    // no step lists or reads a folder's worth of files while the windows wait.
+    const auto most = std::max_element(discOpens.begin(), discOpens.end());
+    EXPECT_LE(*most, 8) << "between chances " << (most - discOpens.begin()) << " and " << (most - discOpens.begin() + 1);
 }
 
 TEST_F(Course, TheMarksDecideWhatIsCopied) {
@@ -197,50 +196,98 @@ TEST_F(Course, AnInterruptedFileCopyIsCompletedOnTheNextStart) {
     EXPECT_TRUE(onC("lxtyp/vedio/wave/過目不~1.wav"));
 }
 
-TEST_F(Course, WhatTheDiscLacksIsSkippedNamedOnceAndHoldsNoMarkBack) {
+// Whatever of the disc cannot be left there, or damaged on it, for the whole of a test case.
+enum class Spoil { Remove, Empty, Folder, Unreadable, Unopenable };
+
+std::optional<lx::testing::FaultyDisks> spoil(const fs::path& what, Spoil how) {
+    using lx::testing::DiskFaults;
+    DiskFaults faults;
+    switch (how) {
+        case Spoil::Remove: fs::remove_all(what); return std::nullopt;
+        case Spoil::Empty:
+            fs::remove_all(what);
+            fs::create_directories(what);
+            return std::nullopt;
+        case Spoil::Folder:  // where a file should be
+            fs::remove_all(what);
+            fs::create_directories(what / "inside");
+            return std::nullopt;
+        case Spoil::Unreadable: faults.unreadable = what; break;
+        case Spoil::Unopenable: faults.unopenable = what; break;
+    }
+    return std::optional<lx::testing::FaultyDisks>(std::in_place, faults);
+}
+
+bool leftoversOn(const fs::path& c) {
+    for (auto& e : fs::recursive_directory_iterator(c))
+        if (e.path().filename().string().rfind(".lxcopy-", 0) == 0) return true;
+    return false;
+}
+
+TEST_F(Course, WhatTheDiscLacksOrCannotGiveIsSkippedNamedOnceAndHoldsNoMarkBack) {
     struct Case {
-        const char* remove;   // below the disc's folder
-        bool emptyFolder;     // remove leaves the folder, empty
-        const char* named;    // in the message, or nullptr for none
+        const char* path;   // below the disc's folder
+        Spoil how;
+        const char* named;  // the line in the message, or nullptr for none
         bool firstNoted, secondNoted;  // a note stands for the mark the disc cannot give
     };
     const Case cases[] = {
-        {"lxtyp/k2.bmp", false, "e:\\lxtyp\\k2.bmp", false, false},
-        {"vedio/wave/sun.mpg", false, "e:\\vedio\\wave\\sun.mpg", false, false},
-        {"lxtyp/速成聲音", false, "e:\\lxtyp\\速成聲音", false, false},
-        {"lxtyp/速成聲音", true, nullptr, false, false},
-        {"lxtyp/matching.txt", false, "e:\\lxtyp\\matching.txt", false, false},
+        {"lxtyp/k2.bmp", Spoil::Remove, "e:\\lxtyp\\k2.bmp：找不到檔案", false, false},
+        {"vedio/wave/sun.mpg", Spoil::Remove, "e:\\vedio\\wave\\sun.mpg：找不到檔案", false, false},
+        {"lxtyp/速成聲音", Spoil::Remove, "e:\\lxtyp\\速成聲音：找不到資料夾", false, false},
+        {"lxtyp/速成聲音", Spoil::Empty, nullptr, false, false},
+        {"lxtyp/matching.txt", Spoil::Remove, "e:\\lxtyp\\matching.txt：找不到檔案", false, false},
+        // A damaged disc: what cannot be read is passed over as what is not there.
+        {"lxtyp/k2.bmp", Spoil::Folder, "e:\\lxtyp\\k2.bmp：這是資料夾，不是檔案", false, false},
+        {"lxtyp/k2.bmp", Spoil::Unreadable, "e:\\lxtyp\\k2.bmp：資料讀取錯誤", false, false},
+        {"vedio/wave/sun.mpg", Spoil::Unopenable, "e:\\vedio\\wave\\sun.mpg：沒有讀取的權限", false, false},
+        {"lxtyp/add/gp102.bmp", Spoil::Unreadable, "e:\\lxtyp\\add\\gp102.bmp：資料讀取錯誤", false, false},
+        {"lxtyp/p15bmp", Spoil::Unopenable, "e:\\lxtyp\\P15bmp：沒有讀取的權限", false, false},
+        {"lxtyp/add/more", Spoil::Unopenable, "e:\\lxtyp\\add\\more：沒有讀取的權限", false, false},
+        {"lxtyp/LATX0.jpg", Spoil::Unreadable, "e:\\lxtyp\\LATX0.jpg：資料讀取錯誤", false, false},
         // The marks' own files: the copy is complete without them all the same.
-        {"lxtyp/a.bmp", false, "e:\\lxtyp\\a.bmp", true, false},
-        {"lxtyp/add/Gp101.bmp", false, "e:\\lxtyp\\add\\Gp101.bmp", false, true},
-        {"lxtyp/add", false, "e:\\lxtyp\\add", false, true},  // named once, not with its mark again
+        {"lxtyp/a.bmp", Spoil::Remove, "e:\\lxtyp\\a.bmp：找不到檔案", true, false},
+        {"lxtyp/add/Gp101.bmp", Spoil::Remove, "e:\\lxtyp\\add\\Gp101.bmp：找不到檔案", false, true},
+        {"lxtyp/add", Spoil::Remove, "e:\\lxtyp\\add：找不到資料夾", false, true},  // named once, not with its mark again
+        {"lxtyp/a.bmp", Spoil::Unreadable, "e:\\lxtyp\\a.bmp：資料讀取錯誤", true, false},
+        {"lxtyp/add/Gp101.bmp", Spoil::Folder, "e:\\lxtyp\\add\\Gp101.bmp：這是資料夾，不是檔案", false, true},
+        {"lxtyp/add", Spoil::Unopenable, "e:\\lxtyp\\add：沒有讀取的權限", false, true},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.remove) + (k.emptyFolder ? " (emptied)" : ""));
+        SCOPED_TRACE(std::string(k.path) + " spoilt " + std::to_string(static_cast<int>(k.how)));
         CourseWorld w;
-        fs::remove_all(w.root.path() / "disc" / k.remove);
-        if (k.emptyFolder) fs::create_directories(w.root.path() / "disc" / k.remove);
+        // The disc stays as it is for the next start.
+        auto faults = spoil(w.root.path() / "disc" / k.path, k.how);
         w.start();
+        if (faults) {
+            EXPECT_GT(lx::testing::FaultyDisks::failures(), 0) << "the fault was met";
+        }
         ASSERT_FALSE(w.app.ended()) << w.app.fatalError();
         auto t = w.texts();
         ASSERT_EQ(t.size(), k.named ? 2u : 1u);
         if (k.named) {
-            EXPECT_EQ(t[1], std::string("光碟上沒有下列檔案，未能複製：\n") + k.named);
+            EXPECT_EQ(t[1], std::string("光碟上下列檔案或資料夾未能複製，其餘的已經複製：\n") + k.named);
+            EXPECT_EQ(w.boxes.asked[1].icon, MsgIcon::Exclamation);
         }
         EXPECT_EQ(w.onC("lxtyp/a.bmp"), !k.firstNoted);
         EXPECT_EQ(w.onC("lxtyp/.copied-a.bmp"), k.firstNoted);
         EXPECT_EQ(w.onC("lxtyp/add/Gp101.bmp"), !k.secondNoted);
         EXPECT_EQ(w.onC("lxtyp/.copied-add-Gp101.bmp"), k.secondNoted);
-        EXPECT_TRUE(w.onC("lxtyp/mixdrill.exe")) << "the copy went past the missing file";
+        EXPECT_FALSE(leftoversOn(w.c())) << "nothing half-written left";
+        EXPECT_TRUE(w.onC("lxtyp/mixdrill.exe")) << "the copy went past what it skipped";
+        EXPECT_TRUE(w.onC("lxtyp/vedio/wave/過目不~1.wav"));
         EXPECT_TRUE(w.onC("lxtyp/LATX1.jpg"));
+        EXPECT_TRUE(w.onC("once.txt"));
         EXPECT_TRUE(w.menu().isVisible());
         // The practice starts work, and the next start copies nothing and asks only once.
         w.press("晶格介紹", "Command4");
         w.press("晶格練習", "Command1");
         EXPECT_EQ(w.starter.starts.size(), 1u);
+        faults.reset();
         CourseWorld again;
         fs::remove_all(again.root.path());
         fs::copy(w.root.path(), again.root.path(), fs::copy_options::recursive);
+        auto stillSpoilt = spoil(again.root.path() / "disc" / k.path, k.how);
         again.start();
         EXPECT_EQ(again.texts().size(), 1u);
         EXPECT_TRUE(again.copies.copies.empty());
@@ -268,7 +315,7 @@ TEST(CourseMessages, AtMostTenMissingNamesThenHowManyMore) {
     const std::string text = missingFilesText(names);
     EXPECT_NE(text.find("\ne:\\lxtyp\\f10.bmp"), std::string::npos);
     EXPECT_EQ(text.find("f11.bmp"), std::string::npos);
-    EXPECT_EQ(text.substr(text.rfind('\n') + 1), "……及其他 2 個檔案");
+    EXPECT_EQ(text.substr(text.rfind('\n') + 1), "……及其他 2 項");
     names.resize(10);
     EXPECT_EQ(missingFilesText(names).find("其他"), std::string::npos);
 }
@@ -280,7 +327,7 @@ TEST_F(Course, AHardDiskFailureStopsTheCopyWithOneMessageAndNoMark) {
     ASSERT_FALSE(app.ended());
     auto t = texts();
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[1], "無法複製 c:\\lxtyp\\k2.bmp：已有同名的檔案或資料夾。下次開啟課程時會再複製。");
+    EXPECT_EQ(t[1], "無法複製 c:\\lxtyp\\k2.bmp：已有同名的檔案或資料夾。請先將它移走或改名，再開啟課程。");
     EXPECT_FALSE(onC("lxtyp/a.bmp"));
     EXPECT_FALSE(onC("lxtyp/l.bmp")) << "the copy stopped there";
     EXPECT_TRUE(copies.copies.empty()) << "no folder copy after a failure";
@@ -301,37 +348,30 @@ TEST_F(Course, AHardDiskFailureStopsTheCopyWithOneMessageAndNoMark) {
     EXPECT_TRUE(again.onC("lxtyp/add/Gp101.bmp"));
 }
 
-TEST_F(Course, AFailureToReadTheDiscOrWriteTheHardDiskIsOneMessageWithItsCause) {
+TEST_F(Course, AHardDiskFailureIsOneMessageWithItsCauseAndWhatToDo) {
     using lx::testing::DiskFaults;
-    enum Drive { C, Disc };
     struct Case {
         const char* what;
-        Drive drive;
-        const char* faulty;  // below the drive's folder, "" for all of it
-        fs::path DiskFaults::* kind;
+        fs::path DiskFaults::* kind;  // on all of drive c
         bool filesDone;  // the first mark is there from an earlier start
         bool halfDone;   // an earlier start stopped after making the folders
         const char* text;
     };
-    const char* again = "。下次開啟課程時會再複製。";
+    // A later start succeeds by itself only where the cause may pass; else the learner is told
+    // what to do first.
     const Case cases[] = {
-        {"read-only hard disk", C, "", &DiskFaults::readOnly, false, false, "無法建立資料夾 c:\\lxtyp：磁碟有防寫保護"},
-        {"read-only hard disk, folders there", C, "", &DiskFaults::readOnly, false, true,
-         "無法複製 c:\\lxtyp\\a1.bmp：磁碟有防寫保護"},
-        {"read-only hard disk, folder copies", C, "", &DiskFaults::readOnly, true, false,
-         "無法建立資料夾 c:\\lxtyp\\add：磁碟有防寫保護"},
-        {"full hard disk", C, "", &DiskFaults::full, false, false, "無法複製 c:\\lxtyp\\a1.bmp：磁碟已滿"},
-        {"full hard disk, folder copies", C, "", &DiskFaults::full, true, false, "無法複製 c:\\lxtyp\\add\\gp102.bmp：磁碟已滿"},
-        {"damaged disc file", Disc, "lxtyp/k2.bmp", &DiskFaults::unreadable, false, false,
-         "無法讀取 e:\\lxtyp\\k2.bmp：資料讀取錯誤"},
-        {"disc file that cannot be opened", Disc, "vedio/wave/sun.mpg", &DiskFaults::unopenable, false, false,
-         "無法讀取 e:\\vedio\\wave\\sun.mpg：沒有讀取的權限"},
-        {"damaged disc file, folder copies", Disc, "lxtyp/add/gp102.bmp", &DiskFaults::unreadable, true, false,
-         "無法讀取 e:\\lxtyp\\add\\gp102.bmp：資料讀取錯誤"},
-        {"disc folder that cannot be listed", Disc, "lxtyp/p15bmp", &DiskFaults::unopenable, true, false,
-         "無法讀取 e:\\lxtyp\\P15bmp：沒有讀取的權限"},
-        {"disc folder inside a folder copy", Disc, "lxtyp/add/more", &DiskFaults::unopenable, true, false,
-         "無法讀取 e:\\lxtyp\\add\\more：沒有讀取的權限"},
+        {"read-only hard disk", &DiskFaults::readOnly, false, false,
+         "無法建立資料夾 c:\\lxtyp：磁碟有防寫保護。請先解除磁碟的防寫保護，再開啟課程。"},
+        {"read-only hard disk, folders there", &DiskFaults::readOnly, false, true,
+         "無法複製 c:\\lxtyp\\a1.bmp：磁碟有防寫保護。請先解除磁碟的防寫保護，再開啟課程。"},
+        {"read-only hard disk, folder copies", &DiskFaults::readOnly, true, false,
+         "無法建立資料夾 c:\\lxtyp\\add：磁碟有防寫保護。請先解除磁碟的防寫保護，再開啟課程。"},
+        {"full hard disk", &DiskFaults::full, false, false, "無法複製 c:\\lxtyp\\a1.bmp：磁碟已滿。請先清出磁碟空間，再開啟課程。"},
+        {"full hard disk, folder copies", &DiskFaults::full, true, false,
+         "無法複製 c:\\lxtyp\\add\\gp102.bmp：磁碟已滿。請先清出磁碟空間，再開啟課程。"},
+        {"hard disk that cannot be opened", &DiskFaults::unopenable, true, false,
+         "無法複製 c:\\lxtyp\\add：沒有寫入的權限。請先取得寫入磁碟的權限，再開啟課程。"},
+        {"damaged hard disk", &DiskFaults::damaged, false, false, "無法複製 c:\\lxtyp\\a1.bmp：磁碟讀寫錯誤。下次開啟課程時會再複製。"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -344,7 +384,7 @@ TEST_F(Course, AFailureToReadTheDiscOrWriteTheHardDiskIsOneMessageWithItsCause) 
         const std::size_t before = w.filesOnC();
         {
             DiskFaults faults;
-            faults.*k.kind = w.root.path() / (k.drive == C ? "c" : "disc") / k.faulty;
+            faults.*k.kind = w.c();
             lx::testing::FaultyDisks disks(faults);
             w.start();
             EXPECT_GT(lx::testing::FaultyDisks::failures(), 0) << "the fault was met";
@@ -352,16 +392,14 @@ TEST_F(Course, AFailureToReadTheDiscOrWriteTheHardDiskIsOneMessageWithItsCause) 
         ASSERT_FALSE(w.app.ended()) << w.app.fatalError();
         auto t = w.texts();
         ASSERT_EQ(t.size(), 2u) << "one message after the question";
-        EXPECT_EQ(t[1], std::string(k.text) + again);
+        EXPECT_EQ(t[1], k.text);
         EXPECT_EQ(w.boxes.asked[1].icon, MsgIcon::Exclamation);
         // No mark and no note stands for a copy that stopped.
         EXPECT_EQ(w.onC("lxtyp/a.bmp"), k.filesDone);
         EXPECT_FALSE(w.onC("lxtyp/add/Gp101.bmp"));
         EXPECT_FALSE(w.onC("lxtyp/.copied-a.bmp"));
         EXPECT_FALSE(w.onC("lxtyp/.copied-add-Gp101.bmp"));
-        if (k.drive == C) {
-            EXPECT_EQ(w.filesOnC(), before) << "nothing written, nothing half-written left";
-        }
+        EXPECT_EQ(w.filesOnC(), before) << "nothing written, nothing half-written left";
         EXPECT_TRUE(w.menu().isVisible());
         EXPECT_FALSE(w.form("Form1").isVisible());
         EXPECT_EQ(w.interval(), 850);
@@ -391,9 +429,9 @@ TEST_F(Course, AFolderThatCannotBeMadeIsNamedWithItsCause) {
         const char* text;
     };
     const Case cases[] = {
-        {"lxtyp", false, "無法建立資料夾 c:\\lxtyp：已有同名的檔案或資料夾。下次開啟課程時會再複製。"},
-        {"lxtyp/vedio", false, "無法建立資料夾 c:\\lxtyp\\vedio：已有同名的檔案或資料夾。下次開啟課程時會再複製。"},
-        {"lxtyp/P15bmp", true, "無法建立資料夾 c:\\lxtyp\\P15bmp：已有同名的檔案或資料夾。下次開啟課程時會再複製。"},
+        {"lxtyp", false, "無法建立資料夾 c:\\lxtyp：已有同名的檔案或資料夾。請先將它移走或改名，再開啟課程。"},
+        {"lxtyp/vedio", false, "無法建立資料夾 c:\\lxtyp\\vedio：已有同名的檔案或資料夾。請先將它移走或改名，再開啟課程。"},
+        {"lxtyp/P15bmp", true, "無法建立資料夾 c:\\lxtyp\\P15bmp：已有同名的檔案或資料夾。請先將它移走或改名，再開啟課程。"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.fileInTheWay);

@@ -13,23 +13,21 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <type_traits>
 
 namespace lx::testing {
 namespace {
 
 struct Active {
-    std::string readOnly, full, unopenable, unreadable, slowDisc;
-    int slowOpenMs = 0;
+    std::string readOnly, full, damaged, unopenable, unreadable, counted;
 };
 std::atomic<const Active*> active{nullptr};
 std::atomic<int> failed{0};
+std::atomic<int> opened{0};
 
 std::string hostString(const std::filesystem::path& p) {
     if (p.empty()) return {};
@@ -68,8 +66,7 @@ int openFault(int dirfd, const char* file, int flags) {
     if (under(path, a->unopenable)) return fault(EACCES);
     const bool writes = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
     if (writes && under(path, a->readOnly)) return fault(EROFS);
-    if (!writes && a->slowOpenMs > 0 && under(path, a->slowDisc))
-        std::this_thread::sleep_for(std::chrono::milliseconds(a->slowOpenMs));
+    if (under(path, a->counted)) ++opened;
     return 0;
 }
 
@@ -80,7 +77,10 @@ int readFault(int fd) {
 
 int writeFault(int fd) {
     const Active* a = active.load();
-    return a && !a->full.empty() && under(pathOfFd(fd), a->full) ? fault(ENOSPC) : 0;
+    if (!a || (a->full.empty() && a->damaged.empty())) return 0;
+    const std::string path = pathOfFd(fd);
+    if (under(path, a->full)) return fault(ENOSPC);
+    return under(path, a->damaged) ? fault(EIO) : 0;
 }
 
 int makeFault(const char* path) {
@@ -108,15 +108,18 @@ mode_t modeOf(int flags, va_list ap) { return (flags & (O_CREAT | O_TMPFILE)) !=
 }  // namespace
 
 FaultyDisks::FaultyDisks(DiskFaults f) {
-    auto* a = new Active{hostString(f.readOnly), hostString(f.full), hostString(f.unopenable), hostString(f.unreadable),
-                         hostString(f.slowDisc), f.slowOpenMs};
+    auto* a = new Active{hostString(f.readOnly),   hostString(f.full),       hostString(f.damaged),
+                         hostString(f.unopenable), hostString(f.unreadable), hostString(f.counted)};
     failed = 0;
+    opened = 0;
     active.store(a);
 }
 
 FaultyDisks::~FaultyDisks() { delete active.exchange(nullptr); }
 
 int FaultyDisks::failures() { return failed.load(); }
+
+int FaultyDisks::opens() { return opened.load(); }
 
 }  // namespace lx::testing
 

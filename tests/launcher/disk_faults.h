@@ -10,10 +10,10 @@ namespace lx::testing {
 struct DiskFaults {
     std::filesystem::path readOnly;    // making, creating or renaming anything fails: EROFS
     std::filesystem::path full;        // writing data to a file fails: ENOSPC
+    std::filesystem::path damaged;     // writing data to a file fails: EIO
     std::filesystem::path unopenable;  // opening a file or listing a folder fails: EACCES
     std::filesystem::path unreadable;  // reading a file's data fails: EIO
-    int slowOpenMs = 0;                // each file opened below `slowDisc` takes this long
-    std::filesystem::path slowDisc;
+    std::filesystem::path counted;     // no fault: the files opened and folders listed are counted
 };
 
 // The faults hold while the object lives; one at a time.
@@ -25,6 +25,8 @@ public:
     FaultyDisks& operator=(const FaultyDisks&) = delete;
     // How many calls each fault made fail, so that a test knows its fault was met.
     static int failures();
+    // How many files were opened and folders listed below `counted`: what a slow disc charges for.
+    static int opens();
 };
 
 }  // namespace lx::testing

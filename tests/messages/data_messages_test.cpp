@@ -257,7 +257,13 @@ TEST(DamagedDiscMessages, FirstkeyAndTheCourseMenu) {
     // The course menu copies the disc's data folder to the hard disk.
     const Case cases[] = {
         {"a file the disc lacks", [](DiscCopy& w) { w.remove("lxtyp/k2.bmp"); },
-         [](DiscCopy& w) { w.app.start("晶格介紹"); }, "光碟上沒有下列檔案，未能複製：\ne:\\lxtyp\\k2.bmp", false, 1},
+         [](DiscCopy& w) { w.app.start("晶格介紹"); }, "光碟上下列檔案或資料夾未能複製，其餘的已經複製：\ne:\\lxtyp\\k2.bmp：找不到檔案", false, 1},
+        {"a folder where a file of the disc should be",
+         [](DiscCopy& w) {
+             w.remove("lxtyp/k2.bmp");
+             fs::create_directories(w.disc / "lxtyp/k2.bmp");
+         },
+         [](DiscCopy& w) { w.app.start("晶格介紹"); }, "光碟上下列檔案或資料夾未能複製，其餘的已經複製：\ne:\\lxtyp\\k2.bmp：這是資料夾，不是檔案", false, 1},
         {"a file where the hard disk's folder goes", [](DiscCopy& w) { w.root.write("c/lxtyp", "x"); },
          [](DiscCopy& w) { w.app.start("晶格介紹"); }, "無法建立資料夾 c:\\lxtyp：", false, 1},
     };

@@ -78,6 +78,20 @@ TEST_F(Menu, LetterPracticeStartsKeydrillAndTheMenuStays) {
     EXPECT_EQ(h.files.currentDrive(), 'c') << "the current drive stays";
     EXPECT_TRUE(menu().isVisible());
     EXPECT_TRUE(menu().get<OptionButton>("Option10").value());
+    EXPECT_TRUE(h.boxes.asked.empty());
+}
+
+TEST_F(Menu, LetterPracticeThatCannotStartSaysSoAndTheMenuStays) {
+    // A disc without keydrill: the learner's confirmation is answered all the same.
+    h.starter.succeed = false;
+    choose("Option10");
+    ASSERT_EQ(h.boxes.asked.size(), 1u);
+    EXPECT_EQ(h.boxes.asked[0].text, "無法執行程式 e:\\lxtyp\\keydrill.exe");
+    EXPECT_EQ(h.boxes.asked[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(h.boxes.asked[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_TRUE(menu().get<OptionButton>("Option10").value());
+    EXPECT_FALSE(h.app.ended());
 }
 
 TEST(MenuEntries, EachEntryOpensItsWindowOrWaitsForIt) {

@@ -141,17 +141,20 @@ TEST_F(Folders, FailuresNameWhatFailed) {
     EXPECT_EQ(progress.ends, 1);
 }
 
-TEST_F(Folders, ASourceThatIsNoPlainFileIsAReadFailureOfTheSource) {
+TEST_F(Folders, ASourceThatIsNoPlainFileIsLeftOutAndNamedWithItsCause) {
     write("disc/src/a.bmp");
     ASSERT_EQ(::mkfifo((tmp / "disc/src/b.bmp").c_str(), 0644), 0);
+    write("disc/src/c.bmp");
     Counting progress;
     auto out = copyMatching(files, "e:\\src\\*.*", "c:\\dst", progress);
-    EXPECT_EQ(out.status, CopyOutcome::Status::Failed);
-    EXPECT_TRUE(out.reading);
-    EXPECT_FALSE(out.makingFolder);
-    EXPECT_EQ(out.failedPath, "e:\\src\\b.bmp");
-    EXPECT_EQ(readErrorText(out.why), "這不是一般的檔案");
-    EXPECT_EQ(read("c/dst/a.bmp"), "x") << "what came before stays";
+    EXPECT_EQ(out.status, CopyOutcome::Status::Done);
+    EXPECT_EQ(out.filesCopied, 2u);
+    ASSERT_EQ(out.unread.size(), 1u);
+    EXPECT_EQ(out.unread[0].winPath, "e:\\src\\b.bmp");
+    EXPECT_FALSE(out.unread[0].folder);
+    EXPECT_EQ(readErrorText(out.unread[0].why), "這不是一般的檔案");
+    EXPECT_EQ(read("c/dst/a.bmp"), "x");
+    EXPECT_EQ(read("c/dst/c.bmp"), "x") << "the copy went past it";
     EXPECT_FALSE(fs::exists(tmp / "c/dst/b.bmp"));
 
     // Read as files: a folder, a pipe, a file that reads, one that is not there.
