@@ -16,22 +16,19 @@ menu="$(role 晶格介紹)"
 practice="$(role 晶格練習)"
 menu_h=0
 
-no_box() {
-  sleep 0.7
-  [ -z "$(window_of MessageBox)" ] || fail "a message box in $1: $(box_text)"
+# The menu comes when the copy is over, which on a busy machine takes a while; no message comes
+# before it.
+menu_after_copy() {
+  [ -z "$(window_of MessageBox)" ] || fail "a message box during the copy: $(box_text)"
+  shown "$menu"
 }
 
 # 1. Start: the method is there, so the course menu starts and asks; Yes copies the data folder.
 start_program start "${drives[@]}"
 wait_exit "$last_pid"
 answer Return
-for i in $(seq 1 600); do
-  [ -n "$(window_of "$menu")" ] && break
-  [ -n "$(window_of MessageBox)" ] && fail "a message box during the copy: $(box_text)"
-  sleep 0.1
-done
-[ -n "$(window_of "$menu")" ] || fail "no menu"
-no_box "the course menu"
+poll_long "the menu after the copy" menu_after_copy
+no_box "$menu" "the course menu"
 for f in lxtyp/a.bmp lxtyp/add/Gp101.bmp lxtyp/seekdisc.exe lxtyp/LATX1.jpg lxtyp/P15bmp/matching.dat once.txt; do
   [ -f "$c/$f" ] || fail "the copy to the hard disk has no $f"
 done
@@ -65,10 +62,10 @@ PY
 # 2. 輸入法練習, then 字母使用: seekdisc finds the disc and starts keydrill there.
 click_at "$menu" $((3000 + 547)) $((6000 + 247))
 wait_for "$practice"
-no_box "the practice page"
+no_box "$practice" "the practice page"
 click_at "$practice" $((240 + 607)) $((1560 + 247))
 wait_for Form58
-no_box "seekdisc and keydrill"
+no_box Form58 "seekdisc and keydrill"
 kill "$(pid_of Form58)" 2>/dev/null || true
 wait_gone Form58
 
@@ -76,9 +73,8 @@ wait_gone Form58
 click_at "$practice" $((240 + 607)) $((120 + 247))
 answer Return
 wait_for Form1
-no_box "the handbook"
+no_box Form1 "the handbook"
 geometry_of Form1
-dark="$(brightness $((win_x + 150)) $((win_y + 200)) 300 200)"
-awk -v b="$dark" 'BEGIN { exit !(b < 0.45) }' || fail "the handbook does not open on its cover ($dark)"
+darker_than 0.45 $((win_x + 150)) $((win_y + 200)) 300 200 || fail "the handbook does not open on its cover ($seen)"
 kill "$(pid_of Form1)" 2>/dev/null || true
 echo "Big5 disc from Start: passed"

@@ -4,35 +4,39 @@
 source "$(dirname "$0")/lib.bash"
 
 start_program book
-for i in $(seq 1 50); do
-  [ -n "$(window_of MessageBox)" ] || [ -n "$(window_of Form1)" ] && break
-  sleep 0.1
-done
-if [ -n "$(window_of MessageBox)" ]; then   # the screen notice
-  xdotool windowfocus --sync "$(window_of MessageBox)" 2>/dev/null || true
-  xdotool key Return
+notice_or_book() { shown MessageBox || shown Form1; }
+poll "the screen notice or the handbook" notice_or_book
+if shown MessageBox; then   # the screen notice
+  answer Return
 fi
-wait_for Form1
-sleep 0.5
+wait_ready Form1
 geometry_of Form1
 # Points of the client area, given in twips (no window manager, and the handbook has no menu).
 at() { xdotool mousemove --sync $((win_x + $1 / 15)) $((win_y + $2 / 15)); }
-page() { import -window root -crop "560x437+$((win_x + 10))+$((win_y + 106))" +repage "$work/$1.png"; }
+page_rect() { echo $((win_x + 10)) $((win_y + 106)) 560 437; }
+page() {
+  poll "the handbook to paint its page" handled Form1
+  snap "$work/$1.png" $(page_rect)
+}
+page_is() { same_as "$work/$1.png" $(page_rect); }
 page cover
 at $((10080 + 307)) $((4440 + 187))      # Command1, next page
+shown_page=cover
 for i in $(seq 1 10); do
   xdotool click 1
-  sleep 0.6
+  poll "page $i after $i slow clicks" not page_is "$shown_page"
+  page "slow$i"
+  shown_page="slow$i"
+  sleep 0.6   # longer than a double click, so that the next click is a click of its own
 done
-page slow
 at $((9000 + 757)) $((480 + 217))        # Label3, 課程選擇: back to the cover
 xdotool click 1
-sleep 0.8
+poll "the cover after 課程選擇" page_is cover
+sleep 0.6
 at $((10080 + 307)) $((4440 + 187))
 xdotool click --repeat 10 --delay 90 1
-sleep 1
-page quick
-[ "$(compare -metric AE "$work/cover.png" "$work/slow.png" null: 2>&1 || true)" != "0" ] || fail "ten clicks left the cover"
-[ "$(compare -metric AE "$work/slow.png" "$work/quick.png" null: 2>&1 || true)" = "0" ] ||
-  fail "ten quick clicks reached another page than ten slow ones"
+poll "the page of ten slow clicks after ten quick ones" page_is slow10
+# Had the quick clicks turned more pages, the last ones would show by now.
+settle Form1
+page_is slow10 || fail "ten quick clicks reached another page than ten slow ones ($seen)"
 echo "book: ten quick clicks turn ten pages"

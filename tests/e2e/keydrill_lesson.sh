@@ -15,20 +15,13 @@ xdotool key Return
 wait_gone MessageBox
 
 # Drag the piece of 協 onto its second box.
+poll "the lesson repainted where the box was" handled Form1
 read -r l t w h < <("$LX_BIN_DIR/formgeom" Form1 p03)
 bx=$((win_x + l + 4)); by=$((win_y + menu_h + t + 4)); bw=$((w - 8)); bh=$((h - 8))
 before=$(brightness "$bx" "$by" "$bw" "$bh")
 centre_of Form1 Form1 Image3
-xdotool mousemove "$cx" "$cy" mousedown 1
-sleep 0.2
-xdotool mousemove $((cx - 10)) $((cy + 5))
-sleep 0.1
-xdotool mousemove $((bx + bw / 2)) $((by + bh / 2))
-sleep 0.2
-xdotool mouseup 1
-sleep 0.5
-after=$(brightness "$bx" "$by" "$bw" "$bh")
-awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b - 0.02) }' || fail "p03 not filled by the drag ($before -> $after)"
+drag Form1 "$cx" "$cy" $((bx + bw / 2)) $((by + bh / 2))
+poll "p03 filled by the drag (darker than $before)" darker_than "$(dimmer "$before")" "$bx" "$by" "$bw" "$bh"
 
 # The letter chooser menu goes back to Form59.
 focus_window Form1

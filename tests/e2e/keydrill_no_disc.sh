@@ -8,9 +8,7 @@ pid=$last_pid
 wait_for MessageBox
 [ -z "$(window_of Form58)" ] || fail "the group chooser showed without a disc"
 # Retry finds nothing and asks again; then the disc arrives and Retry finds it.
-focus_window MessageBox
-xdotool key Return
-sleep 0.5
+answer Return
 wait_for MessageBox
 cp "$LX_DISC_DIR/晶格課程.exe" "$work/empty/晶格課程.exe"
 focus_window MessageBox

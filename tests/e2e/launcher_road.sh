@@ -37,7 +37,7 @@ for f in lxtyp/a.bmp lxtyp/add/Gp101.bmp lxtyp/vedio/wave/晶格.wav lxtyp/seekd
   [ -f "$c/$f" ] || fail "the copy to the hard disk has no $f"
 done
 [ -z "$(window_of CopyProgress)" ] || fail "a copy window is left open"
-pgrep -f "$LX_BIN_DIR/course" >/dev/null || fail "the course menu is not running"
+running course || fail "the course menu is not running"
 
 # 3. 輸入法練習 opens the practice page; 字母使用 starts seekdisc, which finds the disc and starts
 #    keydrill there.
@@ -46,16 +46,14 @@ wait_for "$practice"
 wait_gone "$menu"
 click_at "$practice" $((240 + 607)) $((1560 + 247))
 wait_for Form58
-for i in $(seq 1 50); do pgrep -f "$LX_BIN_DIR/seekdisc" >/dev/null || break; sleep 0.1; done
-pgrep -f "$LX_BIN_DIR/seekdisc" >/dev/null && fail "seekdisc did not end"
+poll "seekdisc to end" not running seekdisc
 import -window root "$work/keydrill.png"
 
 # 4. Back on the menu, 結束 ends the course menu; keydrill stays.
 click_at "$practice" $((7800 + 607)) $((6240 + 247))
 wait_for "$menu"
 click_at "$menu" $((4320 + 547)) $((6000 + 247))
-for i in $(seq 1 50); do pgrep -f "$LX_BIN_DIR/course" >/dev/null || break; sleep 0.1; done
-pgrep -f "$LX_BIN_DIR/course" >/dev/null && fail "the course menu did not end"
+poll "the course menu to end" not running course
 [ -n "$(window_of Form58)" ] || fail "keydrill went with the course menu"
 kill "$(pid_of Form58)" 2>/dev/null || true
 echo "launcher road: passed"

@@ -27,16 +27,24 @@ fail() {
 
 # Waits for a condition: runs the command ($2...) until it succeeds, or fails naming what was
 # awaited ($1) once the deadline passes (LX_E2E_DEADLINE seconds, 30 unless set; never under 20).
-# A busy machine only makes the wait longer; it never decides the outcome.
+# A busy machine only makes the wait longer; it never decides the outcome. A predicate may leave
+# what it last saw in $seen, which the failure reports.
 poll() {
-  local what="$1" deadline=$((SECONDS + ${LX_E2E_DEADLINE:-30}))
+  local what="$1" limit="${LX_E2E_DEADLINE:-30}" start=$SECONDS
   shift
-  [ "${LX_E2E_DEADLINE:-30}" -ge 20 ] || deadline=$((SECONDS + 20))
+  [ "$limit" -ge 20 ] || limit=20
+  seen=""
   until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+    [ $((SECONDS - start)) -lt "$limit" ] || fail "waited ${limit} s for $what${seen:+ (last seen: $seen)}"
     sleep 0.1
   done
 }
+seen=""
+# The same for what takes long on any machine (a copy of many files): three times the deadline.
+poll_long() { LX_E2E_DEADLINE=$((3 * ${LX_E2E_DEADLINE:-30})) poll "$@"; }
+
+# The opposite of a predicate, for poll: not shown ...
+not() { ! "$@"; }
 
 # Starts a program of the suite in the background; its pid is in $last_pid.
 start_program() {
@@ -45,45 +53,36 @@ start_program() {
   pids+=("$last_pid")
 }
 
-# The id of the viewable top-level window whose role is $1, or nothing.
-window_of() {
+# The id of the first viewable top-level window whose property $1 matches the pattern $2, or
+# nothing; the window of a role (its form's name); a menu dropped down or popped up.
+window_with() {
   local id
   for id in $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ {print $1}'); do
-    if xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q "= \"$1\"" &&
-       xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable"; then
+    if xprop -id "$id" "$1" 2>/dev/null | grep -q -- "$2" && viewable "$id"; then
       echo "$id"
       return 0
     fi
   done
   return 0
 }
+window_of() { window_with WM_WINDOW_ROLE "= \"$1\"\$"; }
+menu_open() { [ -n "$(window_with _NET_WM_WINDOW_TYPE "_NET_WM_WINDOW_TYPE_[A-Z_]*MENU")" ]; }
 
-wait_for() {
-  local i
-  for i in $(seq 1 100); do
-    [ -n "$(window_of "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "no window $1"
-}
+# Predicates for poll. A window of a role on screen, or none, or the window of an id; a process
+# ended, or running; a file there, or holding a whole line.
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+shown() { [ -n "$(window_of "$1")" ]; }
+gone() { [ -z "$(window_of "$1")" ]; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+running() { pgrep -f "$LX_BIN_DIR/$1" >/dev/null; }
+has_file() { [ -f "$1" ]; }
+has_line() { grep -qxF -- "$2" "$1" 2>/dev/null; }
+# A message box on screen whose text (its window name) is $1.
+box_says() { seen="$(box_text)"; [ "$seen" = "$1" ]; }
 
-wait_gone() {
-  local i
-  for i in $(seq 1 100); do
-    [ -z "$(window_of "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "window $1 still shown"
-}
-
-wait_exit() {
-  local i
-  for i in $(seq 1 100); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  fail "program $1 did not end"
-}
+wait_for() { poll "the window $1" shown "$1"; }
+wait_gone() { poll "the window $1 to go" gone "$1"; }
+wait_exit() { poll "program $1 to end" ended "$1"; }
 
 # Geometry of a window: sets win_x win_y win_w win_h.
 geometry_of() {
@@ -110,34 +109,151 @@ brightness() {
   import -window root -crop "$3x$4+$1+$2" "$work/crop.png"
   convert "$work/crop.png" -colorspace Gray -format "%[fx:mean]" info:
 }
+# Predicate: the mean brightness of the screen rectangle X Y W H ($2..$5) is below $1.
+darker_than() {
+  seen="$(brightness "$2" "$3" "$4" "$5")"
+  awk -v b="$seen" -v l="$1" 'BEGIN { exit !(b < l) }'
+}
+# Whether the screen rectangle X Y W H ($1..$4) holds a pixel darker than $5 (0..1, 0.5 unless
+# given): ink of a text or a picture.
+ink_in() {
+  import -window root -crop "$3x$4+$1+$2" +repage "$work/ink.png"
+  [ "$(convert "$work/ink.png" -colorspace Gray -format "%[fx:minima.intensity < ${5:-0.5} ? 1 : 0]" info:)" = 1 ]
+}
+# A level a little below a brightness measured before, which a change of picture passes.
+dimmer() { awk -v b="$1" 'BEGIN { print b - 0.02 }'; }
 
-focus_window() {
-  xdotool windowfocus --sync "$(window_of "$1")" 2>/dev/null || true
+# The colour "r,g,b" of a pixel of a form's client area ($1), given in pixels ($2, $3); and the
+# predicate that it is "r,g,b" ($4).
+pixel() {
+  geometry_of "$1"
+  import -window root -crop "1x1+$((win_x + $2))+$((win_y + $3))" +repage "$work/pixel.png"
+  convert "$work/pixel.png" -format "%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]" info:
+}
+pixel_is() { seen="$(pixel "$1" "$2" "$3")"; [ "$seen" = "$4" ]; }
+
+# The screen rectangle X Y W H ($2..$5) kept in the picture file $1; and the predicates that the
+# rectangle shows the same as, or other than, a picture kept before ($1).
+snap() { import -window root -crop "$4x$5+$2+$3" +repage "$1"; }
+same_as() {
+  snap "$work/now.png" "$2" "$3" "$4" "$5"
+  seen="$(compare -metric AE "$1" "$work/now.png" null: 2>&1 || true) pixels differ"
+  [ "$seen" = "0 pixels differ" ]
+}
+differs_from() { not same_as "$@"; }
+
+# Whether the program of the window of role $1 has handled the input given to it so far and
+# painted what that changed: two round trips of the window manager's ping through its event queue.
+handled() {
+  local id
+  id="$(window_of "$1")"
+  [ -n "$id" ] && x11 ping "$id"
+}
+# For checks that something does not happen: the program has handled its input, and a moment
+# more has passed for anything it might still show.
+settle() {
+  poll "the program of $1 to handle its input" handled "$1"
+  sleep 0.3
+}
+# No message box is on screen once the program of window $1 has settled; $2 says where.
+no_box() {
+  settle "$1"
+  [ -z "$(window_of MessageBox)" ] || fail "a message box in $2: $(box_text)"
 }
 
-# Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW): by its role
-# ($1), or by its id with close_window_id.
-close_window() { close_window_id "$(window_of "$1")"; }
-close_window_id() {
-  python3 - "$1" <<'PY'
-import ctypes, sys
+# Gives window $1 the keyboard focus and waits until it has it.
+has_focus() {
+  local id
+  id="$(window_of "$1")"
+  [ -n "$id" ] || return 1
+  xdotool windowfocus "$id" 2>/dev/null || true
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$((id))" ]
+}
+focus_window() { poll "the focus on $1" has_focus "$1"; }
+
+# Requests to the X server that no tool at hand makes. What a window manager sends a window ($2):
+# ping, which succeeds once the program has answered twice (the second answer comes after it
+# painted what its input before the first changed), or close (WM_DELETE_WINDOW), as its close
+# button does. And bind, which gives the keysym $2 a key of its own for good.
+x11() {
+  python3 - "$1" "$2" <<'PY'
+import ctypes, select, sys, time
 x = ctypes.CDLL("libX11.so.6")
 x.XOpenDisplay.restype = ctypes.c_void_p
 x.XInternAtom.restype = ctypes.c_ulong
 x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XPending.argtypes = [ctypes.c_void_p]
+x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+x.XConnectionNumber.argtypes = [ctypes.c_void_p]
 class ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
 d = x.XOpenDisplay(None)
-w = int(sys.argv[1], 0)
-e = ClientMessage(type=33, window=w, message_type=x.XInternAtom(d, b"WM_PROTOCOLS", 0), format=32)
-e.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XSendEvent(d, w, 0, 0, ctypes.byref(e))
-x.XFlush.argtypes = [ctypes.c_void_p]
-x.XFlush(d)
+mode, w = sys.argv[1], int(sys.argv[2], 0)
+if mode == "bind":
+    low, high, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+    x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p]
+    x.XDisplayKeycodes(d, ctypes.byref(low), ctypes.byref(high))
+    x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.c_void_p]
+    keys = x.XGetKeyboardMapping(d, low.value, high.value - low.value + 1, ctypes.byref(per))
+    syms = {code: [keys[(code - low.value) * per.value + k] for k in range(per.value)]
+            for code in range(low.value, high.value + 1)}
+    if not any(w in s for s in syms.values()):
+        free = max(code for code, s in syms.items() if not any(s))
+        x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+        x.XChangeKeyboardMapping(d, free, 2, (ctypes.c_ulong * 2)(w, w), 1)
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XSync(d, 0)
+    sys.exit(0)
+protocols = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+def send(kind, tag=0):
+    e = ClientMessage(type=33, window=w, message_type=protocols, format=32)
+    e.data[0] = x.XInternAtom(d, kind, 0)
+    e.data[2] = w
+    e.data[3] = tag
+    x.XSendEvent(d, w, 0, 0, ctypes.byref(e))
+    x.XFlush(d)
+if mode == "close":
+    send(b"WM_DELETE_WINDOW")
+    sys.exit(0)
+# The answer to a ping goes to the root window.
+x.XSelectInput(d, x.XDefaultRootWindow(d), (1 << 17) | (1 << 19))
+ping = x.XInternAtom(d, b"_NET_WM_PING", 0)
+def answered(tag):
+    end = time.monotonic() + 2
+    while True:
+        while x.XPending(d):
+            e = ClientMessage()
+            x.XNextEvent(d, ctypes.byref(e))
+            if e.type == 33 and e.message_type == protocols and e.data[0] == ping and e.data[3] == tag:
+                return True
+        left = end - time.monotonic()
+        if left <= 0:
+            return False
+        select.select([x.XConnectionNumber(d)], [], [], left)
+for tag in (1, 2):
+    send(b"_NET_WM_PING", tag)
+    if not answered(tag):
+        sys.exit(1)
 PY
+}
+close_window() { x11 close "$(window_of "$1")"; }
+close_window_id() { x11 close "$1"; }
+
+# Types a character the keyboard lacks. The key it gets stays bound to it: xdotool's own way,
+# which binds a key only while it types, lets a slow program read the key after it went back.
+type_char() {
+  local code
+  code=$(python3 -c 'import sys; print(ord(sys.argv[1]))' "$1")
+  x11 bind $((0x1000000 + code))
+  xdotool key "$(printf 'U%04X' "$code")"
 }
 
 # The role under which a form whose name is not ASCII is found (its name percent-encoded).
@@ -154,22 +270,36 @@ click_at() {
 # Answers the message box on screen with a key and waits until that box has gone (another may
 # follow at once).
 answer() {
-  local id i
+  local id
   wait_for MessageBox
   id="$(window_of MessageBox)"
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  focus_window MessageBox
   xdotool key "$1"
-  for i in $(seq 1 100); do
-    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
-    sleep 0.1
-  done
-  fail "the message box stayed"
+  poll "the message box to go after $1" not viewable "$id"
 }
 
 # The text of the message box on screen (its window name), and the pid of the program that shows
 # the window of a role.
 box_text() { xprop -id "$(window_of MessageBox)" WM_NAME 2>/dev/null | sed 's/^[^"]*"//; s/"$//'; }
 pid_of() { xprop -id "$(window_of "$1")" _NET_WM_PID | awk '{print $3}'; }
+
+# Waits for the window of a role, and for its program to have painted it.
+wait_ready() {
+  wait_for "$1"
+  poll "the window $1 painted" handled "$1"
+}
+
+# Drags with the left button from one screen point to another ($2..$5) over the window of role
+# $1: pressed, moved a little, moved to the end, released, each step handled before the next.
+drag() {
+  xdotool mousemove "$2" "$3" mousedown 1
+  poll "the press starting a drag handled" handled "$1"
+  xdotool mousemove $(($2 - 10)) $(($3 + 5))
+  poll "the first move of a drag handled" handled "$1"
+  xdotool mousemove "$4" "$5"
+  poll "a drag's move to its end handled" handled "$1"
+  xdotool mouseup 1
+}
 
 # Starts keydrill on the disc $1 and opens the first lesson (加) with the keyboard: Alt+F chooses
 # group 1, then Space selects the focused option and Return confirms. Sets $pid and $menu_h.
@@ -184,20 +314,18 @@ open_first_lesson() {
   wait_for Form59
   focus_window Form59
   xdotool key space Return
-  wait_for Form1
+  wait_ready Form1
 }
 
 # In the open first lesson, a typed "a" fills its box p01 (the box darkens).
 expect_typing_fills_p01() {
-  local l t w h x y before after
+  local l t w h x y before
   read -r l t w h < <("$LX_BIN_DIR/formgeom" Form1 p01)
   geometry_of Form1
   x=$((win_x + l + 4)); y=$((win_y + menu_h + t + 4))
   before=$(brightness "$x" "$y" $((w - 8)) $((h - 8)))
   xdotool key a
-  sleep 0.5
-  after=$(brightness "$x" "$y" $((w - 8)) $((h - 8)))
-  awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b - 0.02) }' || fail "p01 not filled by typing ($before -> $after)"
+  poll "p01 filled by typing (darker than $before)" darker_than "$(dimmer "$before")" "$x" "$y" $((w - 8)) $((h - 8))
 }
 
 # Starts the probe window of the toolkit's controls at scale 1; what it writes goes to $probe_out.
@@ -206,7 +334,6 @@ start_probe() {
   probe_out="$work/probe.out"
   "$LX_BIN_DIR/mouseprobe" --scale 1 >"$probe_out" 2>"$work/probe.err" &
   pids+=("$!")
-  wait_for Probe
-  sleep 0.5
+  wait_ready Probe
   geometry_of Probe
 }

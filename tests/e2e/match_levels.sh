@@ -11,22 +11,17 @@ inside_of() {
   geometry_of "$1"
   bx=$((win_x + l + 4)); by=$((win_y + t + 4)); bw=$((w - 8)); bh=$((h - 8))
 }
-darker() {
-  awk -v b="$1" -v a="$2" 'BEGIN { exit !(a < b - 0.02) }'
-}
 
 start_program match --drive "e=$LX_DISC_DIR" --drive "c=$work/c"
 pid=$last_pid
-wait_for Form2
+wait_ready Form2
 focus_window Form2
 
 # 學 typed by its tile numbers 1 4 4 7 2 fills the column.
 inside_of Form2 Picture5
 before=$(brightness "$bx" "$by" "$bw" "$bh")
 xdotool key 1 4 4 7 2
-sleep 0.5
-after=$(brightness "$bx" "$by" "$bw" "$bh")
-darker "$before" "$after" || fail "Picture5 not filled by typing ($before -> $after)"
+poll "Picture5 filled by typing (darker than $before)" darker_than "$(dimmer "$before")" "$bx" "$by" "$bw" "$bh"
 import -window root "$work/typed.png"
 
 # A wrong number for 校 brings the error box; Return closes it.
@@ -39,7 +34,7 @@ wait_gone MessageBox
 # The next button opens level three and closes level two.
 inside_of Form2 Command2
 xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
-wait_for Form3
+wait_ready Form3
 wait_gone Form2
 
 # Tile 1 (t1) dragged onto the first slot of 意.
@@ -47,17 +42,9 @@ inside_of Form3 Picture1
 sx=$((bx + bw / 2)); sy=$((by + bh / 2))
 before=$(brightness "$bx" "$by" "$bw" "$bh")
 inside_of Form3 Image1
-xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) mousedown 1
-sleep 0.2
-xdotool mousemove $((bx + bw / 2 - 10)) $((by + bh / 2 + 5))
-sleep 0.1
-xdotool mousemove "$sx" "$sy"
-sleep 0.2
-xdotool mouseup 1
-sleep 0.5
+drag Form3 $((bx + bw / 2)) $((by + bh / 2)) "$sx" "$sy"
 inside_of Form3 Picture1
-after=$(brightness "$bx" "$by" "$bw" "$bh")
-darker "$before" "$after" || fail "Picture1 not filled by the drag ($before -> $after)"
+poll "Picture1 filled by the drag (darker than $before)" darker_than "$(dimmer "$before")" "$bx" "$by" "$bw" "$bh"
 import -window root "$work/dragged.png"
 cp "$work/typed.png" /tmp/e2e-match-typed.png 2>/dev/null || true
 cp "$work/dragged.png" /tmp/e2e-match-dragged.png 2>/dev/null || true

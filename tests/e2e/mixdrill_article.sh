@@ -9,36 +9,26 @@ wait_for coverpage
 
 click_at coverpage $((600 + 847)) $((4080 + 247))     # Option6 文章練習
 click_at coverpage $((1200 + 607)) $((5760 + 247))    # Command1 確  定
-wait_for Parap
+wait_ready Parap
 wait_gone coverpage
-sleep 0.5
 
 # The top of Label2 (360, 2040 twips), below the menu bar whatever its height, where accepted
 # characters appear; the passage above it stays the same.
-accepted() {
-  geometry_of Parap
-  import -window root -crop "180x100+$((win_x + 30))+$((win_y + 130))" +repage "$work/$1.png"
-}
-accepted before
+accepted_rect() { geometry_of Parap; echo $((win_x + 30)) $((win_y + 130)) 180 100; }
+snap "$work/before.png" $(accepted_rect)
 
 # A wrong code: the message, and nothing accepted.
 focus_window Parap
 xdotool type --delay 80 "x "
-wait_for MessageBox
-focus_window MessageBox
-xdotool key Return
-wait_gone MessageBox
-sleep 0.3
-accepted wrong
-[ "$(compare -metric AE "$work/before.png" "$work/wrong.png" null: 2>&1)" = "0" ] || fail "a wrong code was accepted"
+answer Return
+settle Parap
+same_as "$work/before.png" $(accepted_rect) || fail "a wrong code was accepted ($seen)"
 
 # 北 is typed l j in the 正確 codes.
 focus_window Parap
 xdotool type --delay 80 "lj "
-sleep 0.7
-[ -z "$(window_of MessageBox)" ] || fail "the right code of 北 was judged wrong"
-accepted after
-[ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" != "0" ] || fail "北 was not added to the typed text"
+poll "北 added to the typed text" differs_from "$work/before.png" $(accepted_rect)
+no_box Parap "the right code of 北 (judged wrong)"
 import -window root "$work/article.png"
 
 # 結束(&E) ends mixdrill at once.

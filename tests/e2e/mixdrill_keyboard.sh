@@ -15,9 +15,8 @@ click_at() {
 menu_h=0
 click_at coverpage $((3720 + 1987)) $((4920 + 247))   # Option1 晶格字母與變形之鍵盤位置
 click_at coverpage $((1200 + 607)) $((5760 + 247))    # Command1 確  定
-wait_for Form1
+wait_ready Form1
 wait_gone coverpage
-sleep 0.5
 
 # The drill is maximised: its client area starts below the menu bar, where its black frame begins.
 geometry_of Form1
@@ -39,29 +38,23 @@ done
 [ -n "$target" ] || fail "the question shows no variant picture"
 key=${target:0:1}
 
-marks() { import -window root -crop "69x29+$((win_x + 504 + 2))+$((win_y + menu_h + 40 + 2))" +repage "$work/$1.png"; }
-marks before
+marks_rect() { geometry_of Form1; echo $((win_x + 504 + 2)) $((win_y + menu_h + 40 + 2)) 69 29; }
+snap "$work/before.png" $(marks_rect)
 
 # A wrong key: the retry message; the score stays.
 wrong=q
 [ "$key" = q ] && wrong=z
 focus_window Form1
 xdotool key "$wrong"
-wait_for MessageBox
-focus_window MessageBox
-xdotool key Return
-wait_gone MessageBox
-sleep 0.3
-marks wrong
-[ "$(compare -metric AE "$work/before.png" "$work/wrong.png" null: 2>&1)" = "0" ] || fail "a wrong key changed the score"
+answer Return
+settle Form1
+same_as "$work/before.png" $(marks_rect) || fail "a wrong key changed the score ($seen)"
 
 # The right key: no message, and the score shown changes from 0 to 2.
 focus_window Form1
 xdotool key "$key"
-sleep 0.5
-[ -z "$(window_of MessageBox)" ] || fail "the key $key of $target was judged wrong"
-marks after
-[ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" != "0" ] || fail "the score did not change"
+poll "the score to change after the key $key of $target" differs_from "$work/before.png" $(marks_rect)
+no_box Form1 "the drill after the key $key of $target (judged wrong)"
 import -window root "$work/keyboard.png"
 
 # 選擇練習[&S] goes back to the menu; 字母使用練習 starts keydrill from the disc.
@@ -73,7 +66,7 @@ menu_h=0
 click_at coverpage $((600 + 1207)) $((3480 + 247))    # Option10 字母使用練習
 click_at coverpage $((1200 + 607)) $((5760 + 247))
 wait_for Form58
-kill "$(xprop -id "$(window_of Form58)" _NET_WM_PID | awk '{print $3}')" 2>/dev/null || true
+kill "$(pid_of Form58)" 2>/dev/null || true
 [ -n "$(window_of coverpage)" ] || fail "the menu went when keydrill started"
 
 click_at coverpage $((6240 + 607)) $((5760 + 247))    # Command2 結 束

@@ -21,16 +21,15 @@ double 250 165   # Label1
 # Right held on the tile, a left click meanwhile (elsewhere on the tile), the right released.
 at 230 40
 xdotool mousedown 3
-sleep 0.1
+poll "the probe to handle the right press" handled Probe
 at 260 80
 xdotool click 1
-sleep 0.1
+poll "the probe to handle the left click" handled Probe
 xdotool mouseup 3
-sleep 0.5
+sleep 0.7   # as after a double click
 # Ten quick clicks on the button, in pairs the window system reports as double clicks.
 at 60 30
 xdotool click --repeat 10 --delay 80 1
-sleep 0.7
 
 expected="click Command1
 click Command1
@@ -45,6 +44,10 @@ tile down 1
 tile up 1
 tile up 2
 $(for i in $(seq 1 10); do echo "click Command1"; done)"
+# Once the probe has written as many lines as expected and handled all the clicks, it is done.
+all_written() { seen="$(wc -l <"$probe_out") lines"; [ "${seen% lines}" -ge "$(wc -l <<<"$expected")" ]; }
+poll "the probe to write what every click did" all_written
+settle Probe
 if [ "$(cat "$probe_out")" != "$expected" ]; then
   diff <(echo "$expected") "$probe_out" >&2 || true
   fail "the probe got other events than expected"
