@@ -4,6 +4,7 @@
 // lesson does.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -139,6 +140,7 @@ struct Box {
     bool hidesSource = true;  // a right key hides its source tile
     bool sounds = true;       // a right key plays type.wav
     forms::Rect rect{};
+    std::optional<forms::Color> backColor{};  // none: the lesson's boxBackColor
 };
 
 enum class TileRole { Letter, Piece };

@@ -238,7 +238,7 @@ void LessonForm::design() {
     for (auto& b : data_.boxes) {
         auto& box = add<PictureBox>(std::string(b.name));
         box.setRect(layout_.rect(b.name));
-        box.setBackColor(data_.boxBackColor);
+        box.setBackColor(b.backColor.value_or(data_.boxBackColor));
         box.setBorderStyle(1);
         box.setTabStop(false);
         box.DragOver = [this, &box](Control& src, int, int, DragState st) { boxDragOver(box, src, st); };
@@ -315,7 +315,16 @@ void LessonForm::Form_Load() {
     for (auto& t : data_.tiles) get(t.name).setPicture(app().loadPicture(picturePath(t.picture)));
 }
 
-void LessonForm::Form_Activate() { setKeyPreview(true); }
+void LessonForm::Form_Activate() {
+    setKeyPreview(true);
+    // What the load found wrong with the lesson records, told once the window shows.
+    const auto notices = std::move(pendingNotices_);
+    pendingNotices_.clear();
+    for (const PendingNotice& n : notices) {
+        if (n.once.empty()) app().msgBox(n.text, MsgButtons::OK, MsgIcon::Exclamation);
+        else m_.notices.tellOnce(app(), n.once, n.text);
+    }
+}
 
 void LessonForm::Form_QueryUnload(bool& cancel, UnloadMode mode) {
     // Closed through its frame, the lesson goes back to its letter chooser, as the menu does.
@@ -370,9 +379,11 @@ void LessonForm::loadexercises() {
         ++m_.recordNumber;
     }
     file.close();
+    // The notices wait until the lesson window is on screen (Form_Activate): shown from the load,
+    // they would stand over the chooser the learner is leaving.
+    pendingNotices_.clear();
     if (tooMany)
-        app().msgBox("課程記錄檔 " + path + " 中本課的記錄太多，只用得上前面的記錄。", MsgButtons::OK,
-                     MsgIcon::Exclamation);
+        pendingNotices_.push_back({"", "課程記錄檔 " + path + " 中本課的記錄太多，只用得上前面的記錄。"});
     // An exercise is typed from its own row only; one whose row holds no whole record of it (none
     // found, fewer records than exercises, one cut short) cannot be typed. The learner is told
     // once in the run for each lesson which; typing the others and dragging go on.
@@ -384,8 +395,8 @@ void LessonForm::loadexercises() {
         missing += (missing.empty() ? "" : "、") + twoDigits(n);
     }
     if (!missing.empty())
-        m_.notices.tellOnce(app(), path + "#" + name(),
-                            "課程記錄檔 " + path + " 中找不到本課練習 " + missing + " 的記錄，這些練習不能打字，請用拖放完成。");
+        pendingNotices_.push_back(
+            {path + "#" + name(), "課程記錄檔 " + path + " 中找不到本課練習 " + missing + " 的記錄，這些練習不能打字，請用拖放完成。"});
 }
 
 // ---- keys ----

@@ -68,6 +68,12 @@ private:
     LessonLayout layout_;
     int hintClickCount_ = 0;
     std::vector<bool> slotFilled_;  // per box, in table order
+    // Notices of the load, shown when the window is next activated.
+    struct PendingNotice {
+        std::string once;  // told once a run under this key; empty: at every load
+        std::string text;
+    };
+    std::vector<PendingNotice> pendingNotices_;
 };
 
 // Registers the lesson windows of this build.

@@ -58,14 +58,24 @@ LessonLayout::LessonLayout(const LessonData& d) {
     const int rows = count <= 5 ? 1 : 2;
     const int firstRow = rows == 2 && d.examplesInFirstRow > 0 ? std::min(d.examplesInFirstRow, count)
                                                                : std::max(1, (count + rows - 1) / rows);
-    const int perRow = std::max(firstRow, count - firstRow);
     const int left0 = 480;
-    const int columnWidth = std::max(1200, (d.clientWidth - left0) / perRow);
     // The first row stands below a stored picture the heading holds at its own size.
     int headingBottom = 0;
     for (auto& dec : d.decorations)
         if (dec.kind == DecorationKind::Picture && unset(dec.rect)) headingBottom = std::max(headingBottom, 60 + dec.pictureHeight * 15);
     const int rowTops[2] = {std::max(rows == 1 ? 1440 : 840, headingBottom + gap), 3600};
+    // A shorter second row spreads over the window's width, giving its boxes and tiles the room
+    // its fewer columns leave, unless a column of the first row runs down past it.
+    const int inRow[2] = {firstRow, std::max(1, count - firstRow)};
+    bool firstRowEndsAbove = true;
+    for (int i = 0; i < firstRow && i < count; ++i)
+        if (static_cast<int>(d.exercises[static_cast<std::size_t>(i)].boxes.size()) >
+            (rowTops[1] - 15 - (rowTops[0] + exampleSize + gap) - boxSide) / pitch + 1)
+            firstRowEndsAbove = false;
+    const int perRow = std::max(inRow[0], inRow[1]);
+    auto columnWidthOf = [&](int i) {
+        return std::max(1200, (d.clientWidth - left0) / (i >= firstRow && firstRowEndsAbove ? inRow[1] : perRow));
+    };
 
     auto boxRow = [&](std::string_view name) -> const Box* {
         for (auto& b : d.boxes)
@@ -88,7 +98,7 @@ LessonLayout::LessonLayout(const LessonData& d) {
         const Box* first = e.boxes.empty() ? nullptr : boxRow(e.boxes[0]);
         const Rect ex = place(e.exampleImage, -1, e.exampleRect,
                               first && !unset(first->rect) ? Rect{first->rect.left, first->rect.top - 840, exampleSize, exampleSize}
-                                                           : Rect{left0 + column * columnWidth, rowTops[row], exampleSize, exampleSize});
+                                                           : Rect{left0 + column * columnWidthOf(i), rowTops[row], exampleSize, exampleSize});
         examples.push_back(ex);
         place(e.label.name, e.label.index, e.labelRect, Rect{ex.left + 720, ex.top, 480, 345});
     }
@@ -112,7 +122,7 @@ LessonLayout::LessonLayout(const LessonData& d) {
         const Exercise& e = d.exercises[static_cast<std::size_t>(i)];
         const Rect ex = examples[static_cast<std::size_t>(i)];
         const int firstTop = ex.top + exampleSize + gap;
-        const int fits = std::max(1, (columnEnd(ex, ex.left + columnWidth) - firstTop - boxSide) / pitch + 1);
+        const int fits = std::max(1, (columnEnd(ex, ex.left + columnWidthOf(i)) - firstTop - boxSide) / pitch + 1);
         const int n = static_cast<int>(e.boxes.size()), columns = (n + fits - 1) / fits;
         const int perColumn = std::max(1, (n + columns - 1) / std::max(1, columns));
         int tileLeft = ex.left + 640;
@@ -135,48 +145,86 @@ LessonLayout::LessonLayout(const LessonData& d) {
     for (auto& dec : d.decorations)
         if (!unset(dec.rect) && dec.rect.top > 0) taken.push_back(dec.rect);
 
-    // Tiles to the right of their exercise's boxes, each level with the first box it feeds where
-    // that is free, else in the next free place below it, or at the top of a further column.
+    // Tiles to the right of their exercise's boxes, each level with the box it feeds where that is
+    // free, else in the next free place below it, or at the top of a further column; where the
+    // room beside the boxes is full, directly below them. A tile never stands nearer to another
+    // exercise's boxes than to its own, so the learner finds it by its own example.
+    std::vector<std::vector<Rect>> boxRects(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        for (auto name : d.exercises[static_cast<std::size_t>(i)].boxes)
+            if (rects_.contains(key(name, -1))) boxRects[static_cast<std::size_t>(i)].push_back(rect(name));
     std::set<std::string, std::less<>> placedTiles;
     for (int i = 0; i < count; ++i) {
         const Exercise& e = d.exercises[static_cast<std::size_t>(i)];
         const Rect ex = examples[static_cast<std::size_t>(i)];
+        const std::vector<Rect>& own = boxRects[static_cast<std::size_t>(i)];
         const int firstTop = ex.top + exampleSize + gap;
-        const int end = columnEnd(ex, ex.left + columnWidth);
-        const int tileLeft = tileLefts[static_cast<std::size_t>(i)];
+        const int end = columnEnd(ex, ex.left + columnWidthOf(i));
+        // The step between the boxes of a column: tiles level with their boxes follow it, even
+        // where the tables state it closer than a tile's side.
+        int step = tileSide + 15;
+        for (std::size_t k = 1; k < own.size(); ++k)
+            if (own[k].left == own[k - 1].left && own[k].top > own[k - 1].top) step = std::min(step, own[k].top - own[k - 1].top);
+        int tileLeft = tileLefts[static_cast<std::size_t>(i)];
+        const int boxesRight = tileLeft - 100;
+        // Halfway to the boxes of the next exercise on the right, when they stand that close.
+        for (std::size_t j = 0; j < boxRects.size(); ++j) {
+            if (j == static_cast<std::size_t>(i)) continue;
+            for (const Rect& b : boxRects[j])
+                if (b.left >= boxesRight && b.top < end && firstTop < b.top + b.height)
+                    tileLeft = std::max(boxesRight + 15, std::min(tileLeft, (boxesRight + b.left - tileSide) / 2));
+        }
         auto clear = [&](const Rect& r) {
             for (const Rect& t : taken)
                 if (overlaps(t, Rect{r.left - 15, r.top - 15, r.width + 30, r.height + 30})) return false;
             return true;
         };
-        auto freePlace = [&](int wantedTop) {
-            Rect r{tileLeft, std::max(wantedTop, firstTop), tileSide, tileSide};
-            bool found = false;
-            for (int guard = 0; guard < 200 && r.left + r.width <= d.clientWidth; ++guard) {
-                if (r.top + r.height > end) {
-                    r.left += tileSide / 3;
-                    r.top = firstTop;
-                    continue;
-                }
-                if ((found = clear(r))) break;
-                r.top += 15 * 8;
-            }
-            // Beside the boxes there is no room left inside the window: the first free place
-            // below the example, row by row from its left.
-            for (int top = firstTop; !found && top + tileSide <= end; top += 15 * 8)
-                for (int left = ex.left; !found && left + tileSide <= d.clientWidth; left += 15 * 8)
-                    if (clear(Rect{left, top, tileSide, tileSide})) {
-                        r = Rect{left, top, tileSide, tileSide};
-                        found = true;
-                    }
-            taken.push_back(r);
-            return r;
+        auto distance = [](const Rect& a, const Rect& b) {
+            const long long dx = std::max({0, b.left - (a.left + a.width), a.left - (b.left + b.width)});
+            const long long dy = std::max({0, b.top - (a.top + a.height), a.top - (b.top + b.height)});
+            return dx * dx + dy * dy;
+        };
+        auto byOwnBoxes = [&](const Rect& r) {
+            long long nearestOwn = -1;
+            for (const Rect& b : own)
+                if (nearestOwn < 0 || distance(r, b) < nearestOwn) nearestOwn = distance(r, b);
+            if (nearestOwn < 0) return true;
+            for (std::size_t j = 0; j < boxRects.size(); ++j)
+                if (j != static_cast<std::size_t>(i))
+                    for (const Rect& b : boxRects[j])
+                        if (distance(r, b) < nearestOwn) return false;
+            return true;
+        };
+        auto fits = [&](const Rect& r) { return r.top + r.height <= end && r.left + r.width <= d.clientWidth && clear(r) && byOwnBoxes(r); };
+        auto freePlace = [&](int wantedTop) -> Rect {
+            // Beside the boxes, column by column.
+            for (int left = tileLeft, top = std::max(wantedTop, firstTop); left + tileSide <= d.clientWidth;
+                 left += tileSide / 3, top = firstTop)
+                for (; top + tileSide <= end; top += 15 * 8)
+                    if (fits(Rect{left, top, tileSide, tileSide})) return Rect{left, top, tileSide, tileSide};
+            // Below the boxes, row by row from the example's left.
+            for (int top = firstTop; top + tileSide <= end; top += 15 * 8)
+                for (int left = ex.left; left + tileSide <= d.clientWidth; left += 15 * 8)
+                    if (fits(Rect{left, top, tileSide, tileSide})) return Rect{left, top, tileSide, tileSide};
+            // No room by its own boxes: the first free place below the example.
+            for (int top = firstTop; top + tileSide <= end; top += 15 * 8)
+                for (int left = ex.left; left + tileSide <= d.clientWidth; left += 15 * 8)
+                    if (clear(Rect{left, top, tileSide, tileSide})) return Rect{left, top, tileSide, tileSide};
+            return Rect{tileLeft, firstTop, tileSide, tileSide};
         };
         auto placeTile = [&](std::string_view name, int wantedTop) {
             if (placedTiles.contains(name)) return;
             placedTiles.insert(std::string(name));
             const Tile* t = tileRow(name);
-            place(name, -1, t ? t->rect : Rect{}, t && !unset(t->rect) ? t->rect : freePlace(wantedTop));
+            if (t && !unset(t->rect)) {
+                place(name, -1, t->rect, t->rect);
+                return;
+            }
+            const Rect r = place(name, -1, {}, freePlace(wantedTop));
+            // The next tile may follow at the boxes' step; at a step closer than its side the
+            // tiles overlap as the boxes do, as the tables place them.
+            taken.push_back(Rect{r.left, r.top, r.width, std::min(r.height, step - 15)});
+            if (step < tileSide) given_.insert(key(name, -1));
         };
         for (std::size_t k = 0; k < e.boxes.size(); ++k)
             if (const Box* b = boxRow(e.boxes[k]); b && !b->source.empty()) {

@@ -3,6 +3,8 @@
 // the lesson goes on without typing; dragging still fills the boxes.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "keydrill/lessons/lessons.h"
 #include "lesson_world.h"
 
@@ -37,6 +39,13 @@ std::string everyExerciseOf(const keydrill::LessonData& l) {
     return "找不到本課練習 " + list + " 的記錄";
 }
 
+// How many boxes had been asked when each window came on screen.
+struct ShownAfter final : lx::forms::ViewObserver {
+    void formShown(Form& f) override { asked[f.name()] = boxes->asked.size(); }
+    const ScriptedMessageBoxes* boxes = nullptr;
+    std::map<std::string, std::size_t> asked;
+};
+
 TEST(BadLessonRecords, ToldOnceNamingTheFileAndTheLessonGoesOnByDragging) {
     const struct {
         const char* name;
@@ -54,7 +63,10 @@ TEST(BadLessonRecords, ToldOnceNamingTheFileAndTheLessonGoesOnByDragging) {
     const std::string told = everyExerciseOf(form1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ShownAfter shown;  // outlives the program that reports to it
         LessonWorld w;
+        shown.boxes = &w.h.boxes;
+        w.h.app.setObserver(&shown);
         if (c.folder) std::filesystem::create_directories(w.disc / "lxtyp" / "p15bmp" / "matching.dat");
         else w.h.root.write("disc/lxtyp/p15bmp/matching.dat", c.content);
 
@@ -62,6 +74,9 @@ TEST(BadLessonRecords, ToldOnceNamingTheFileAndTheLessonGoesOnByDragging) {
         ASSERT_FALSE(w.h.app.ended());
         EXPECT_TRUE(lesson.isVisible());
         ASSERT_EQ(w.h.boxes.asked.size(), 1u);
+        // Told over the lesson window, not over the chooser before it opens.
+        EXPECT_EQ(shown.asked[std::string(form1.form)], 0u);
+        EXPECT_EQ(w.h.app.activeForm(), &lesson);
         const std::string text = w.lastMessage();
         EXPECT_NE(text.find("e:\\lxtyp\\p15bmp\\matching.dat"), std::string::npos) << text;
         EXPECT_NE(text.find(told), std::string::npos) << text;

@@ -4,6 +4,7 @@
 // may bring it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -187,6 +188,56 @@ TEST_P(EveryLesson, EveryBoxHoldsEachLetterPictureItTakes) {
             EXPECT_GE(box.width(), tile->picture()->widthTwips()) << describe(box) << " takes " << describe(*tile);
             EXPECT_GE(box.height(), tile->picture()->heightTwips()) << describe(box) << " takes " << describe(*tile);
         }
+    }
+}
+
+// The gap between two rectangles (0 where they touch or overlap), squared.
+long long gapSquared(const Rect& a, const Rect& b) {
+    const long long dx = std::max({0, b.left - (a.left + a.width), a.left - (b.left + b.width)});
+    const long long dy = std::max({0, b.top - (a.top + a.height), a.top - (b.top + b.height)});
+    return dx * dx + dy * dy;
+}
+
+// A tile the helper places stands beside or below its own exercise's boxes: no other exercise's
+// box is nearer to it than the nearest of its own, so the learner finds it by the right example.
+TEST_P(EveryLesson, EveryPlacedTileStandsByItsOwnExercisesBoxes) {
+    for (const auto& t : lesson().tiles) {
+        if (t.rect != Rect{}) continue;  // where the tables place it
+        const Rect tile = form_->get(t.name).formRect();
+        // The exercises the tile serves: those whose boxes it fills or that hide it when done.
+        std::vector<bool> own(lesson().exercises.size());
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            const auto& e = lesson().exercises[i];
+            own[i] = e.hiddenOnDrag.contains(t.name);
+            for (auto b : e.boxes)
+                if (lx::keydrill::findBox(lesson(), b)->source == t.name) own[i] = true;
+        }
+        long long nearestOwn = -1, nearestOther = -1;
+        std::string other;
+        for (std::size_t i = 0; i < own.size(); ++i)
+            for (auto b : lesson().exercises[i].boxes) {
+                const long long d = gapSquared(tile, form_->get(b).formRect());
+                long long& nearest = own[i] ? nearestOwn : nearestOther;
+                if (nearest >= 0 && d >= nearest) continue;
+                nearest = d;
+                if (!own[i]) other = std::string(b);
+            }
+        if (nearestOwn < 0) continue;  // a tile of no exercise
+        EXPECT_TRUE(nearestOther < 0 || nearestOwn <= nearestOther)
+            << describe(form_->get(t.name)) << " stands nearer to " << describe(form_->get(other)) << " than to its own boxes";
+    }
+}
+
+// 左伸's boxes stand closer than a tile's side; the tiles beside them follow the same step, each
+// level with the box it feeds.
+TEST(LessonTiles, FollowTheStepOfTheirBoxes) {
+    Program p;
+    const LessonData& d = *lx::keydrill::findLesson("Form9");
+    lx::forms::Form* form = nullptr;
+    p.app.dispatch([&] { form = &p.app.form("Form9"); form->load(); });
+    for (const auto& b : d.boxes) {
+        const Rect box = form->get(b.name).formRect(), tile = form->get(b.source).formRect();
+        EXPECT_NEAR(tile.top + tile.height / 2, box.top + box.height / 2, 15) << describe(form->get(b.source)) << " beside " << describe(form->get(b.name));
     }
 }
 

@@ -22,7 +22,11 @@ constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
 TEST_F(OneLesson, NuBoxesKeepTheirDesignColour) {
     openLesson(lessons::form38);
-    EXPECT_EQ(c("Picture1").backColor(), 0xFFFDFFu);
+    // The first four boxes and the last three differ by a shade.
+    const struct { const char* box; Color color; } cases[] = {
+        {"Picture1", 0xFFFDFF}, {"Picture4", 0xFFFDFF}, {"Picture5", 0xFFFBFF}, {"Picture7", 0xFFFBFF},
+    };
+    for (const auto& tc : cases) EXPECT_EQ(c(tc.box).backColor(), tc.color) << tc.box;
 }
 
 TEST_F(OneLesson, NuPiecesFitOnlyTheirOwnExamplesBoxes) {

@@ -3,6 +3,8 @@
 // number_entry_test.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "keydrill/lessons/lessons.h"
 #include "lesson_play.h"
 #include "platform/big5.h"
@@ -125,6 +127,42 @@ TEST_F(OneLesson, HengMuTypedLunTakesThePieceFirst) {
     w->pressRight(*lesson, "Image8");
     EXPECT_EQ(c("Label1").caption(), "") << "the piece has no hint";
     w->releaseRight(*lesson);
+}
+
+// Every box of 蛇仔 is filled by dragging the tiles that stand beside its own example: the tiles
+// nearest to an example's boxes are those its boxes take.
+TEST_F(OneLesson, SheZaiTilesBesideEachExampleFillItsBoxes) {
+    openLesson(lessons::form49);
+    auto gap = [](const Rect& a, const Rect& b) {
+        const long long dx = std::max({0, b.left - (a.left + a.width), a.left - (b.left + b.width)});
+        const long long dy = std::max({0, b.top - (a.top + a.height), a.top - (b.top + b.height)});
+        return dx * dx + dy * dy;
+    };
+    // Each tile goes with the example whose box stands nearest to it.
+    std::vector<std::vector<std::string>> beside(d->exercises.size());
+    for (const Tile& t : d->tiles) {
+        std::size_t nearest = 0;
+        long long best = -1;
+        for (std::size_t i = 0; i < d->exercises.size(); ++i)
+            for (auto b : d->exercises[i].boxes)
+                if (const long long g = gap(c(t.name).formRect(), c(b).formRect()); best < 0 || g < best) {
+                    best = g;
+                    nearest = i;
+                }
+        beside[nearest].emplace_back(t.name);
+    }
+    for (std::size_t i = 0; i < d->exercises.size(); ++i) {
+        const Exercise& e = d->exercises[i];
+        EXPECT_EQ(beside[i].size(), e.boxes.size()) << e.character;
+        for (auto box : e.boxes) {
+            for (const std::string& t : beside[i])
+                if (c(box).enabled() && c(t).visible() && findBox(*d, box)->accepts.contains(t)) drop(t, box);
+            if (!lesson->isLoaded()) break;  // the last box ends the lesson
+            EXPECT_FALSE(c(box).enabled()) << e.character << " " << box;
+        }
+    }
+    EXPECT_FALSE(lesson->isLoaded()) << "every box filled";
+    EXPECT_TRUE(w->h.app.form("Form61").isVisible());
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ constexpr Box boxes[] = {
     {.name = "Picture2", .exercise = 2, .position = 1, .accepts = {"Image5"}, .source = "Image5", .rect = {3960, 2160, 550, 550}},
     {.name = "Picture3", .exercise = 2, .position = 2, .accepts = {LETTERS}, .source = "Image6", .rect = {3960, 2640, 550, 550}},
     {.name = "Picture4", .exercise = 3, .position = 1, .accepts = {"Image8"}, .source = "Image8", .rect = {6480, 2160, 550, 550}},
-    {.name = "Picture5", .exercise = 3, .position = 2, .accepts = {"Image9"}, .source = "Image9", .rect = {6480, 2640, 550, 550}},
-    {.name = "Picture6", .exercise = 3, .position = 3, .accepts = {LETTERS}, .source = "Image10", .rect = {6480, 3120, 550, 550}},
-    {.name = "Picture7", .exercise = 3, .position = 4, .accepts = {"Image11"}, .source = "Image11", .rect = {6480, 3600, 550, 550}},
+    {.name = "Picture5", .exercise = 3, .position = 2, .accepts = {"Image9"}, .source = "Image9", .rect = {6480, 2640, 550, 550}, .backColor = 0xFFFBFF},
+    {.name = "Picture6", .exercise = 3, .position = 3, .accepts = {LETTERS}, .source = "Image10", .rect = {6480, 3120, 550, 550}, .backColor = 0xFFFBFF},
+    {.name = "Picture7", .exercise = 3, .position = 4, .accepts = {"Image11"}, .source = "Image11", .rect = {6480, 3600, 550, 550}, .backColor = 0xFFFBFF},
 };
 
 #undef LETTERS
