@@ -234,7 +234,7 @@ TEST(DamagedDiscMessages, Match) {
     const Case cases[] = {
         {"no word list", [](DiscCopy& w) { w.remove("lxtyp/once.txt"); }, start, "無法開啟字表 e:\\lxtyp\\once.txt：", true},
         {"a word list of garbage", [](DiscCopy& w) { w.replace("lxtyp/once.txt", "\x89PNG garbage garbage"); }, start,
-         "字表 e:\\lxtyp\\once.txt 沒有第 2 關可用的完整紀錄"},
+         "字表 e:\\lxtyp\\once.txt 沒有第 2 關「學」、「校」可用的完整紀錄：這一關不能用數字鍵拼字"},
         {"a cut pen picture", [](DiscCopy& w) { w.cut("lxtyp/leftpen.bmp"); }, start,
          "無法載入圖片 e:\\lxtyp\\leftpen.bmp：圖片檔不完整或已損壞"},
         {"a missing tile picture", [](DiscCopy& w) { w.remove("lxtyp/" + std::string(match::level('2').tiles[0].picture)); },
