@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "build_paths.h"
 #include "match/level_data.h"
 #include "match_art.h"
 #include "view/geometry.h"
@@ -52,9 +53,7 @@ TEST(MatchPictures, TheLevelsTextsReadOnTheirBackgrounds) {
 }
 
 TEST(MatchPictures, LevelTwosRestartPictureKeepsItsWhitePageLabelsReadable) {
-    const char* disc = std::getenv("LX_DISC_DIR");
-    ASSERT_TRUE(disc);
-    const QImage picture(QString::fromStdString((std::filesystem::path(disc) / "lxtyp" / "jbackgd2.jpg").string()));
+    const QImage picture(QString::fromStdString((discDir() / "lxtyp" / "jbackgd2.jpg").string()));
     ASSERT_FALSE(picture.isNull());
     const match::LevelData& level = match::level('2');
     for (const match::ControlSpec& c : level.controls)
