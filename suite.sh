@@ -29,9 +29,21 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# The programs, the stand-in disc and the tests; the benchmarks are built by hand (-DLX_BENCH=ON).
 build_suite() {
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLX_BENCH=OFF >/dev/null
   cmake --build "$build" -j"$(nproc)"
+}
+
+# The tests write thousands of small files (a stand-in disc per test, copies of it): in memory
+# they run several times faster than on a disk. Used when /dev/shm has room to spare.
+use_memory_tmpdir() {
+  local free_kb
+  free_kb="$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 {print $4}')"
+  [ -n "$free_kb" ] && [ "$free_kb" -ge $((512 * 1024)) ] || return 0
+  TMPDIR="$(mktemp -d /dev/shm/lxtyp-tests.XXXXXX)"
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
 }
 
 case "${1:-}" in
@@ -50,6 +62,7 @@ case "${1:-}" in
   test)
     install_packages
     build_suite
+    use_memory_tmpdir
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     # The same tests built with the address and undefined-behaviour sanitizers, and the fuzz
     # programs run on seeds from the stand-in disc (build-fuzz).

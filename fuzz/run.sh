@@ -28,15 +28,18 @@ export LSAN_OPTIONS="suppressions=$source_dir/fuzz/lsan.supp:print_suppressions=
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The test programs run here by hand rather than through ctest, so they are not asked for their
+# tests as they are built. The benchmarks are not built.
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLX_FUZZ=ON "${launcher[@]}" >/dev/null
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLX_FUZZ=ON -DLX_BENCH=OFF \
+  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target "${test_programs[@]}" disc "${targets[@]/#/fuzz_}"
 
 # The test programs of the sanitizer build (the end-to-end scripts run in the normal build only),
 # each split into as many shards as there are cores: one process per shard rather than one per
-# test, as ctest would start, since the sanitizers' start-up is the costly part.
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$build/xdg-runtime" \
-  LX_DISC_DIR="$build/disc" LX_BIN_DIR="$build/bin" LX_SOURCE_DIR="$source_dir" GTEST_TOTAL_SHARDS="$jobs"
+# test, as ctest would start, since the sanitizers' start-up is the costly part. The programs find
+# this build's disc and the sources on their own (compiled in).
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$build/xdg-runtime" GTEST_TOTAL_SHARDS="$jobs"
 mkdir -p "$build/test-logs"
 run_shard() {
   local log="$build/test-logs/$1.$2.log"

@@ -16,17 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "common/glyphs.h"
 #include "platform/filesystem.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path discDir() {
-    const char* dir = std::getenv("LX_DISC_DIR");
-    return dir ? fs::path(dir) : fs::path();
-}
 
 std::vector<std::uint8_t> readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,9 +44,7 @@ QImage loadPicture(const fs::path& path) { return QImage(QString::fromStdString(
 class Disc : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = discDir();
-        ASSERT_FALSE(root.empty()) << "LX_DISC_DIR must name the generated disc";
-        ASSERT_TRUE(fs::is_directory(root)) << root;
+        root = lx::testing::discDir();
     }
     fs::path root;
 };
@@ -206,9 +200,7 @@ TEST_F(Disc, TheProgramsFindItsFilesUnderEitherCase) {
 class Generator : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* bin = std::getenv("LX_BIN_DIR");
-        ASSERT_NE(bin, nullptr) << "LX_BIN_DIR must name the folder of the built programs";
-        mkdisc = fs::path(bin) / "mkdisc";
+        mkdisc = lx::testing::binDir() / "mkdisc";
         ASSERT_TRUE(fs::exists(mkdisc)) << mkdisc;
         out = fs::temp_directory_path() / ("mkdisc_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "launcher/course_menu.h"
 #include "platform/filesystem.h"
 
@@ -23,9 +24,7 @@ struct LauncherDisc : ::testing::Test {
     fs::path root;
     lx::FileSystem files{lx::DriveMap{}};
     void SetUp() override {
-        const char* dir = std::getenv("LX_DISC_DIR");
-        ASSERT_NE(dir, nullptr);
-        root = dir;
+        root = lx::testing::discDir();
         files = lx::FileSystem(lx::DriveMap::parse("e=" + root.string()));
     }
     // Through the programs' own path resolution, any case.

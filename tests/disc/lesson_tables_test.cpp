@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "build_paths.h"
 #include "keydrill/lesson_data.h"
 #include "platform/filesystem.h"
 
@@ -16,10 +17,7 @@ using namespace lx::keydrill;
 
 namespace {
 
-fs::path p15() {
-    const char* dir = std::getenv("LX_DISC_DIR");
-    return dir ? fs::path(dir) / "lxtyp" / "p15bmp" : fs::path();
-}
+fs::path p15() { return lx::testing::discDir() / "lxtyp" / "p15bmp"; }
 
 class LessonTables : public ::testing::TestWithParam<const LessonData*> {};
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "build_paths.h"
 #include "firstkey/firstkey.h"
 #include "forms/text_controls.h"
 #include "mixdrill/coverpage.h"
@@ -29,8 +30,7 @@ public:
                  const char* form)
         : h_(program),
           app_(program, forms::Services{&h_.boxes, &h_.clock, &h_.random, &h_.files, &h_.sound, &h_.starter, &decoder_}) {
-        const char* disc = std::getenv("LX_DISC_DIR");
-        if (disc && std::filesystem::exists(disc)) h_.files.drives().mount('e', disc);
+        h_.files.drives().mount('e', discDir());
         registerForms(app_);
         for (int i = 0; i < 10; ++i) h_.boxes.answer(forms::MsgResult::OK);
         app_.start(startup);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "build_paths.h"
 #include "match/level_form.h"
 #include "match_art.h"
 #include "test_app.h"
@@ -43,7 +44,7 @@ public:
     MatchOnDisc()
         : app_("match", forms::Services{&h_.boxes, &h_.clock, &h_.random, &h_.files, &h_.sound, &h_.starter, &decoder_,
                                         nullptr, &art_}) {
-        if (const char* disc = std::getenv("LX_DISC_DIR")) h_.files.drives().mount('e', disc);
+        h_.files.drives().mount('e', discDir().string());
         match::registerMatch(app_, module_);
         app_.start("Form2");
     }
@@ -208,9 +209,7 @@ TEST(MatchPictures, EveryTextReadsWhereItStandsInEveryStateOfEveryLevel) {
 }
 
 TEST(MatchPictures, LevelTwosRestartPictureKeepsItsWhitePageLabelsReadable) {
-    const char* disc = std::getenv("LX_DISC_DIR");
-    ASSERT_TRUE(disc);
-    const QImage picture(QString::fromStdString((std::filesystem::path(disc) / "lxtyp" / "jbackgd2.jpg").string()));
+    const QImage picture(QString::fromStdString((discDir() / "lxtyp" / "jbackgd2.jpg").string()));
     ASSERT_FALSE(picture.isNull());
     const match::LevelData& level = match::level('2');
     for (const match::ControlSpec& c : level.controls)

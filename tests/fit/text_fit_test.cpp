@@ -26,6 +26,7 @@
 #include <set>
 #include <sstream>
 
+#include "build_paths.h"
 #include "book/book.h"
 #include "firstkey/firstkey.h"
 #include "keydrill/lesson_form.h"
@@ -425,8 +426,7 @@ void checkMessageBox(const std::string& text, int scale, std::vector<Misfit>& ou
 
 // The windows of every program, as they load; the texts they show later; their menus.
 TEST(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
-    const char* disc = std::getenv("LX_DISC_DIR");
-    ASSERT_TRUE(disc && std::filesystem::exists(disc)) << "the stand-in disc is needed";
+    const std::filesystem::path disc = discDir();
     std::vector<Misfit> misfits;
     std::set<std::string> loadFailures;
     std::set<const KnownException*> excused;
@@ -479,9 +479,7 @@ TEST(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
 
 // Every message box of the programs shows its text whole.
 TEST(TextFit, EveryMessageBoxShowsItsTextWhole) {
-    const char* sources = std::getenv("LX_SOURCE_DIR");
-    ASSERT_TRUE(sources && std::filesystem::exists(std::filesystem::path(sources) / "src")) << "the sources are needed";
-    const std::vector<std::string> texts = messageTexts(std::filesystem::path(sources) / "src");
+    const std::vector<std::string> texts = messageTexts(sourceDir() / "src");
     // Literal texts, a text put together with a path, texts named in a table and in a variable.
     for (const std::string& expected :
          {std::string("請以鍵盤輸入!!"), "無法執行程式 " + samplePath, std::string("是否結束此練習?"), std::string("結束此練習?"),

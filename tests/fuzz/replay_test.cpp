@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "build_paths.h"
 #include "entries.h"
 
 namespace lx::fuzz {
@@ -26,9 +27,7 @@ class Replay : public ::testing::TestWithParam<Target> {};
 TEST_P(Replay, EveryKeptInputPassesCleanly) {
     const Target& target = GetParam();
     EXPECT_NO_THROW(target.run(nullptr, 0)) << "the empty input";
-    const char* source = std::getenv("LX_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const auto folder = std::filesystem::path(source) / "fuzz" / "regressions" / std::string(target.name);
+    const auto folder = lx::testing::sourceDir() / "fuzz" / "regressions" / std::string(target.name);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (!entry.is_regular_file()) continue;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "forms/application.h"
 #include "keydrill/lesson_data.h"
 #include "keydrill/lesson_form.h"
@@ -45,7 +46,7 @@ public:
 
 // keydrill on the stand-in disc the build makes.
 struct Program {
-    lx::FileSystem files{lx::DriveMap::parse(std::string("e=") + (std::getenv("LX_DISC_DIR") ? std::getenv("LX_DISC_DIR") : ""))};
+    lx::FileSystem files{lx::DriveMap::parse("e=" + lx::testing::discDir().string())};
     lx::forms::ScriptedMessageBoxes boxes;
     BitmapSizes pictures;
     lx::forms::Application app{"keydrill", [this] {
@@ -75,7 +76,6 @@ std::string describe(const Control& c) {
 class EveryLesson : public ::testing::TestWithParam<const LessonData*> {
 protected:
     void SetUp() override {
-        ASSERT_NE(std::getenv("LX_DISC_DIR"), nullptr);
         p_.app.dispatch([&] { form_ = &p_.app.form(GetParam()->form); form_->load(); });
         ASSERT_TRUE(p_.boxes.asked.empty()) << p_.boxes.asked.front().text;
     }

@@ -79,7 +79,7 @@ TEST_F(StatedSizes, BoxColumnsAtThePitchTheLessonsGive) {
     }
 }
 
-// The pictures stored with a window show at the pixel size its Part gives them.
+// The pictures stored with a window show at the pixel size its layout states for them.
 TEST_F(StatedSizes, StoredPicturesAtTheirStatedPixelSize) {
     struct Case {
         const char* form;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "build_paths.h"
 #include "firstkey/firstkey.h"
 #include "forms/picture_cache.h"
 #include "keydrill/lessons/lessons.h"
@@ -45,10 +46,9 @@ struct DiscCopy {
     explicit DiscCopy(std::string title)
         : app(std::move(title),
               forms::Services{&boxes, &clock, &random, &files, &sound, &starter, &pictures, &copies, nullptr}) {
-        const char* built = std::getenv("LX_DISC_DIR");
         disc = root.path() / "disc";
         c = root.path() / "c";
-        if (built && fs::exists(fs::path(built) / "lxtyp")) fs::copy(built, disc, fs::copy_options::recursive);
+        fs::copy(lx::testing::discDir(), disc, fs::copy_options::recursive);
         fs::create_directories(c);
         files.drives().mount('e', disc);
         files.drives().mount('c', c);
@@ -69,11 +69,6 @@ struct DiscCopy {
         return out;
     }
 };
-
-bool discBuilt() {
-    const char* built = std::getenv("LX_DISC_DIR");
-    return built && fs::exists(fs::path(built) / "lxtyp");
-}
 
 // The text with every Windows path ("e:\lxtyp\p15bmp\p5a1十.bmp") taken out: a path runs from its
 // drive to a blank, a line end or Chinese punctuation.
@@ -111,7 +106,7 @@ struct Case {
     std::function<void(DiscCopy&)> damage;
     std::function<void(DiscCopy&)> run;
     std::string told;   // the message's beginning; "" for no message
-    bool ends = false;  // the program ends after it, as the Parts have it
+    bool ends = false;  // the program ends once the learner has read it
     std::size_t before = 0;  // messages the program asks first, not about a file
     std::size_t count = 1;   // messages that begin so, one for each file
 };
@@ -144,7 +139,6 @@ void play(const Case& k, const Program& registerProgram, const char* title) {
 }
 
 TEST(DamagedDiscMessages, Keydrill) {
-    if (!discBuilt()) GTEST_SKIP() << "the stand-in disc is built first";
     const auto openFirstLesson = [](DiscCopy& w) {
         w.app.start("Form58");
         w.app.dispatch([&] { w.app.form("Form1").show(); });
@@ -176,7 +170,6 @@ TEST(DamagedDiscMessages, Keydrill) {
 }
 
 TEST(DamagedDiscMessages, Mixdrill) {
-    if (!discBuilt()) GTEST_SKIP() << "the stand-in disc is built first";
     // The article window's hint of 書 (passage five) shows b3, s1 and b3.
     const auto hintOfShu = [](DiscCopy& w) {
         w.app.start("coverpage");
@@ -226,7 +219,6 @@ TEST(DamagedDiscMessages, Mixdrill) {
 }
 
 TEST(DamagedDiscMessages, Match) {
-    if (!discBuilt()) GTEST_SKIP() << "the stand-in disc is built first";
     const auto start = [](DiscCopy& w) {
         w.app.start("Form2");
         w.app.typeKey(forms::keys::Escape);  // the level is read again
@@ -245,7 +237,6 @@ TEST(DamagedDiscMessages, Match) {
 }
 
 TEST(DamagedDiscMessages, FirstkeyAndTheCourseMenu) {
-    if (!discBuilt()) GTEST_SKIP() << "the stand-in disc is built first";
     // firstkey plays its two sounds from the hard disk's copy; without them it is silent.
     play({"firstkey without its sounds", [](DiscCopy&) {},
           [](DiscCopy& w) {

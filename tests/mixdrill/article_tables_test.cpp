@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "common/character_code.h"
 #include "common/glyphs.h"
 #include "mixdrill/passages.h"
@@ -175,9 +176,7 @@ TEST(PassageTables, RoutineNames) {
 }
 
 TEST(PassageTables, TheStandInDiscHoldsEveryFileTheWindowReads) {
-    const char* dir = std::getenv("LX_DISC_DIR");
-    if (!dir || !std::filesystem::exists(dir)) GTEST_SKIP() << "no generated disc";
-    const std::filesystem::path data = std::filesystem::path(dir) / "lxtyp";
+    const std::filesystem::path data = lx::testing::discDir() / "lxtyp";
     std::set<std::string> files{"type.wav"};
     for (char key = 'a'; key <= 'z'; ++key) files.insert(std::string(1, key) + ".bmp");
     for (int n = 1; n <= passageCount; ++n)

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "build_paths.h"
 #include "common/glyphs.h"
 #include "mix_world.h"
 #include "mixdrill/fingering.h"
@@ -406,10 +407,7 @@ TEST(FingeringLevels, LetterSetsAreTheVariantsOfTheirKeys) {
 }
 
 TEST(FingeringLevels, TheStandInDiscHoldsEveryPictureTheDrillsName) {
-    const char* dir = std::getenv("LX_DISC_DIR");
-    if (!dir || !std::filesystem::is_directory(std::filesystem::path(dir) / "lxtyp" / "add"))
-        GTEST_SKIP() << "no stand-in disc";
-    const std::filesystem::path lxtyp = std::filesystem::path(dir) / "lxtyp";
+    const std::filesystem::path lxtyp = lx::testing::discDir() / "lxtyp";
     std::set<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(lxtyp / "add")) {
         std::string name = e.path().filename().string();

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
+
+#include "eventually.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,7 @@ TEST(DesktopOpener, GivesTheFileToTheOpenerOnPathOrSaysThereIsNone) {
     EXPECT_EQ(DesktopOpener::opener(), dir / "xdg-open");
     const fs::path doc = dir / "晶格 輸入法介紹.pdf";
     ASSERT_TRUE(opener.open(doc));
-    for (int i = 0; i < 300 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(lx::testing::eventually([&] { return fs::exists(out); })) << "the opener never ran";
     std::ifstream in(out);
     std::string line, all;
     int lines = 0;

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
+
+#include "eventually.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +36,7 @@ void writeFile(const fs::path& p, const std::string& content, fs::perms perms = 
 // The environment a started program saw, as NAME=value lines; empty if it never ran.
 std::map<std::string, std::string> awaitEnvironment(const fs::path& file) {
     std::map<std::string, std::string> env;
-    for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    lx::testing::eventually([&] { return fs::exists(file); });
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
         auto eq = line.find('=');

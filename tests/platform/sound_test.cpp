@@ -48,7 +48,9 @@ TEST(SdlSoundPlayer, SilentOnFailuresAndNeverBlocks) {
     const fs::path dir = ::mkdtemp(tmpl.data());
     const fs::path tone = dir / "tone.wav", longTone = dir / "long.wav", broken = dir / "broken.wav";
     writeTone(tone, 0.2);
-    writeTone(longTone, 5.0);
+    // Longer than the bound below, which only a player that waits for a sound to end comes near:
+    // reading and converting the tone three times takes a small share of its length.
+    writeTone(longTone, 30.0);
     std::ofstream(broken, std::ios::binary) << "RIFF\x10\0\0\0WAVEfmt ";
 
     const auto start = std::chrono::steady_clock::now();
@@ -71,7 +73,7 @@ TEST(SdlSoundPlayer, SilentOnFailuresAndNeverBlocks) {
     auto player = makeSdlSoundPlayer();  // a second player after the first closed its device
     player->play(tone.string());
     player.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(24));
 
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -2,6 +2,7 @@
 // picture decoder: every picture and record they load is found and decoded.
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "big5_disc.h"
 #include "keydrill/lesson_data.h"
 #include "keydrill/shell.h"
@@ -18,10 +19,8 @@ namespace fs = std::filesystem;
 class Big5Disc : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const char* disc = std::getenv("LX_DISC_DIR");
-        ASSERT_TRUE(disc && fs::exists(fs::path(disc) / "lxtyp")) << "the stand-in disc is built first";
         copy_ = new lx::testing::TempDir;
-        lx::testing::copyWithBig5Names(disc, copy_->path() / "disc");
+        lx::testing::copyWithBig5Names(lx::testing::discDir(), copy_->path() / "disc");
     }
     static void TearDownTestSuite() {
         delete copy_;

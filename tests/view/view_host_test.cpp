@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "forms/application.h"
 #include "platform/big5.h"
@@ -389,6 +390,14 @@ TEST_P(ViewHostTest, AMinimisedStartIsTheStartUpFormsNotThatOfAWindowItsLoadShow
     app_.setObserver(&view_);
 }
 
+// Runs the event loop until every timer due within `ms` from now has fired: a timer set now for
+// `ms` fires after them, however slowly the machine runs.
+void runTimersDueWithin(int ms) {
+    bool fired = false;
+    QTimer::singleShot(ms, [&] { fired = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired; }, 60000));
+}
+
 TEST_P(ViewHostTest, AProgramEndsWhenNoWindowShowsAndNoHandlerRuns) {
     app_.registerForm("Progress", [](Application& a) {
         return std::make_unique<PlacedForm>(a, "Progress", WindowState::Normal, StartPosition::Manual);
@@ -402,7 +411,7 @@ TEST_P(ViewHostTest, AProgramEndsWhenNoWindowShowsAndNoHandlerRuns) {
         EXPECT_EQ(quits_, 0) << "the handler is still running";
         form_->show();
     });
-    QTest::qWait(120);
+    runTimersDueWithin(200);  // the view looks again 50 ms after a handler
     EXPECT_EQ(quits_, 0) << "the handler showed a window again";
     window_ = view_.windowOf(*form_);
     window_->close();
@@ -414,7 +423,7 @@ TEST_P(ViewHostTest, AProgramEndsWhenNoWindowShowsAndNoHandlerRuns) {
         view_.windowOf(app_.form("Progress"))->close();
     });
     EXPECT_EQ(quits_, 0);
-    QTest::qWait(120);
+    runTimersDueWithin(200);  // the view looks again 50 ms after a handler
     EXPECT_EQ(quits_, 1);
 }
 

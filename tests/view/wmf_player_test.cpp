@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "forms/picture.h"
 #include "view/pictures.h"
 #include "view/wmf_player.h"
@@ -234,10 +235,8 @@ TEST(WmfPlayer, BrokenFiles) {
 // ---- the stand-in disc's metafiles ----
 
 QImage fromDisc(const char* name) {
-    const char* disc = std::getenv("LX_DISC_DIR");
-    if (!disc) return {};
     QtPictureDecoder decoder;
-    const forms::DecodedPicture d = decoder.decode(std::string(disc) + "/lxtyp/" + name);
+    const forms::DecodedPicture d = decoder.decode(lx::testing::discDir() / "lxtyp" / name);
     return *static_cast<const QImage*>(d.native.get());
 }
 
@@ -249,7 +248,6 @@ int inked(const QImage& img) {
 }
 
 TEST(WmfPlayerOnTheDisc, TheUsageDrillsPicturesFitTheirBoxes) {
-    ASSERT_NE(std::getenv("LX_DISC_DIR"), nullptr);
     const QImage clap = fromDisc("clap.wmf"), hammer = fromDisc("hammer.wmf"), hammer1 = fromDisc("hammer1.wmf");
     // The applause boxes are 375 by 495 twips with a border; the hammer's corner 1335 square.
     EXPECT_EQ(clap.size(), QSize(21, 29));
