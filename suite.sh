@@ -29,9 +29,11 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The programs, the stand-in disc and the tests; the benchmarks are built by hand (-DLX_BENCH=ON).
+# The programs, the stand-in disc and the tests, optimised and without debug information (it
+# doubles the time of a build from scratch); the benchmarks are built by hand (-DLX_BENCH=ON).
 build_suite() {
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLX_BENCH=OFF >/dev/null
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DLX_BENCH=OFF >/dev/null
   cmake --build "$build" -j"$(nproc)"
 }
 
