@@ -9,23 +9,14 @@
 #include <fstream>
 
 #include "eventually.h"
+#include "scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace lx {
 namespace {
 
-struct TempDir {
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "lxstart-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
+using scratch::TempDir;
 
 void writeFile(const fs::path& p, const std::string& content, fs::perms perms = fs::perms::owner_read | fs::perms::owner_write) {
     fs::create_directories(p.parent_path());
