@@ -229,8 +229,8 @@ void LessonForm::design() {
         label.setForeColor(teal);
         label.setBackColor(data_.backColor);
         label.setFont(fontOf(data_.labelFont, data_.labelFontSize));
-        // The number labels fit their text, so the marked caption "* (01)" shows whole.
-        label.setAutoSize(true);
+        // Not sized to its text: the layout's rectangle holds the marked caption "* (01)" too, so
+        // what is drawn is what the layout kept clear of the other controls.
         auto& example = add<Image>(std::string(e.exampleImage));
         example.setRect(layout_.rect(e.exampleImage));
     }

@@ -1,6 +1,7 @@
 #include "keydrill/lesson_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -26,6 +27,11 @@ int textWidth(std::string_view caption) {
     }
     return 300 * std::max(1, characters) + 75;
 }
+
+// The width of an exercise label's marked caption, "* (07)", in the label font as the view
+// measures it: two digits of at most 0.625 em, the asterisk, the blank and the parentheses of
+// at most 0.375 em each.
+int markedLabelWidth(double fontSize) { return static_cast<int>(std::ceil(fontSize * 20 * (2 * 0.625 + 4 * 0.375))); }
 }  // namespace
 
 std::string LessonLayout::key(std::string_view control, int index) {
@@ -91,6 +97,7 @@ LessonLayout::LessonLayout(const LessonData& d) {
     // The examples first: each column ends above the next row's examples and above a divider
     // line of the tables that crosses it.
     std::vector<Rect> examples;
+    std::vector<std::string> labels;
     for (int i = 0; i < count; ++i) {
         const Exercise& e = d.exercises[static_cast<std::size_t>(i)];
         const int row = i < firstRow ? 0 : 1, column = i < firstRow ? i : i - firstRow;
@@ -100,7 +107,15 @@ LessonLayout::LessonLayout(const LessonData& d) {
                               first && !unset(first->rect) ? Rect{first->rect.left, first->rect.top - 840, exampleSize, exampleSize}
                                                            : Rect{left0 + column * columnWidthOf(i), rowTops[row], exampleSize, exampleSize});
         examples.push_back(ex);
-        place(e.label.name, e.label.index, e.labelRect, Rect{ex.left + 720, ex.top, 480, 345});
+        // The label is drawn at its own rectangle with either caption, so it takes the width
+        // the marked one needs; where the tables give less, it grows to the right.
+        const int labelWidth = markedLabelWidth(d.labelFontSize);
+        const Rect& table = e.labelRect;
+        if (!unset(table) && table.width >= labelWidth) place(e.label.name, e.label.index, table, table);
+        else
+            place(e.label.name, e.label.index, {},
+                  unset(table) ? Rect{ex.left + 720, ex.top, labelWidth, 345} : Rect{table.left, table.top, labelWidth, table.height});
+        labels.push_back(key(e.label.name, e.label.index));
     }
     auto columnEnd = [&](const Rect& ex, int right) {
         int end = d.clientHeight;
@@ -117,6 +132,7 @@ LessonLayout::LessonLayout(const LessonData& d) {
     // The boxes keep their side: a column that would run past its end goes on in a second one.
     std::vector<Rect> taken;  // what the tiles must keep clear of
     for (std::size_t k = 0; k < examples.size(); ++k) taken.push_back(examples[k]);
+    for (const std::string& l : labels) taken.push_back(rects_[l]);
     std::vector<int> tileLefts(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const Exercise& e = d.exercises[static_cast<std::size_t>(i)];
@@ -309,6 +325,48 @@ LessonLayout::LessonLayout(const LessonData& d) {
         else if (dec.kind == DecorationKind::Line && unset(dec.rect))
             r = divider();
         place(dec.name, -1, dec.rect, r);
+    }
+
+    // A label its marked caption makes wider than the tables drew it moves clear of what it would
+    // run into: the nearest free place, down, up, left or right, a pixel apart from the rest. What
+    // the tables' own rectangle already meets stays as they place it, a frame round the label
+    // holds it, and a filled band behind the heading may lie under it no higher than it stood.
+    auto band = [&](const std::string& k, const Rect& r) {
+        for (auto& dec : d.decorations)
+            if (dec.name == k)
+                return !dec.inFront && r.top <= 0 &&
+                       (dec.kind == DecorationKind::FilledRectangle || (dec.kind == DecorationKind::Picture && r.left == 0));
+        return false;
+    };
+    auto frame = [&](const std::string& k, const Rect& r, const Rect& label) {
+        for (auto& dec : d.decorations)
+            if (dec.name == k)
+                return dec.kind == DecorationKind::Rectangle && r.left <= label.left && r.top <= label.top &&
+                       r.left + r.width >= label.left + label.width && r.top + r.height >= label.top + label.height;
+        return false;
+    };
+    auto free = [&](const std::string& self, const Rect& table, const Rect& from, const Rect& label, int margin) {
+        if (label.left < 0 || label.top < 0 || label.left + label.width > d.clientWidth || label.top + label.height > d.clientHeight)
+            return false;
+        const Rect apart{label.left - margin, label.top - margin, label.width + 2 * margin, label.height + 2 * margin};
+        for (auto& [k, r] : rects_)
+            if (k != self && overlaps(r, apart) && !overlaps(r, table) && !frame(k, r, label) && !(band(k, r) && label.top >= from.top))
+                return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::string& l = labels[i];
+        const Rect at = rects_[l], table = d.exercises[i].labelRect;
+        if (given_.contains(l) || free(l, table, at, at, 0)) continue;
+        for (int by = 15; by <= 1200; by += 15) {
+            const Rect tries[] = {{at.left, at.top + by, at.width, at.height}, {at.left, at.top - by, at.width, at.height},
+                                  {at.left - by, at.top, at.width, at.height}, {at.left + by, at.top, at.width, at.height}};
+            const Rect* found = std::find_if(std::begin(tries), std::end(tries), [&](const Rect& r) { return free(l, table, at, r, 15); });
+            if (found != std::end(tries)) {
+                rects_[l] = *found;
+                break;
+            }
+        }
     }
 }
 

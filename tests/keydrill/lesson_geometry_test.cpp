@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,16 @@ protected:
         if (!d || d->kind != lx::keydrill::DecorationKind::Rectangle) return false;
         return contains(frame.formRect(), inside.formRect());
     }
+    // Where the lesson's tables draw a control: an exercise label at the rectangle they give it
+    // (narrower than the one its marked caption needs), any other control the layout takes from
+    // the tables where it stands; none for a control the layout places.
+    std::optional<Rect> tablesRect(const lx::keydrill::LessonLayout& layout, const Control& c) const {
+        for (auto& e : lesson().exercises)
+            if (e.label.name == c.name() && e.label.index == c.index())
+                return e.labelRect == Rect{} ? std::nullopt : std::optional<Rect>(e.labelRect);
+        if (layout.given(c.name(), c.index())) return c.formRect();
+        return std::nullopt;
+    }
     Program p_;
     lx::forms::Form* form_ = nullptr;
 };
@@ -120,6 +131,12 @@ TEST_P(EveryLesson, NoTwoVisibleControlsOverlapUnlessTheTablesPlaceThemSo) {
     std::vector<const Control*> shown;
     for (const auto& c : form_->controls())
         if (c->visible()) shown.push_back(c.get());
+    // An exercise label is drawn at its rectangle with either caption, so the rectangle checked
+    // here is where the marked caption "* (07)" shows too.
+    for (auto& e : lesson().exercises) {
+        EXPECT_FALSE(static_cast<const lx::forms::Label&>(form_->get(e.label.name, e.label.index)).autoSize())
+            << e.label.name << "(" << e.label.index << ") grows with its caption";
+    }
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Control& a = *shown[i];
@@ -138,7 +155,8 @@ TEST_P(EveryLesson, NoTwoVisibleControlsOverlapUnlessTheTablesPlaceThemSo) {
                 continue;
             }
             if (frames(a, b) || frames(b, a)) continue;
-            if (layout.given(a.name(), a.index()) && layout.given(b.name(), b.index())) continue;
+            const auto ta = tablesRect(layout, a), tb = tablesRect(layout, b);
+            if (ta && tb && overlap(*ta, *tb)) continue;
             ADD_FAILURE() << describe(a) << " and " << describe(b) << " overlap";
         }
 }

@@ -264,8 +264,14 @@ TEST_F(OneLesson, KouTypesFiveLettersForQiAndKeepsItsDesignedPlaces) {
         EXPECT_EQ(r.width, p.rect.width) << p.name;
         EXPECT_EQ(r.height, p.rect.height) << p.name;
     }
-    EXPECT_EQ(c("Label3", 9).rect().left, 6000);
-    EXPECT_EQ(c("Label3", 9).rect().top, 2880);
+    // Label 10 keeps its designed top; its marked caption, wider than the designed 480, would
+    // reach 巷's picture at 6600, so it stands as far left as that needs, still clear of its own
+    // example 齊 (5280, 615 wide).
+    const Rect label10 = c("Label3", 9).rect();
+    EXPECT_EQ(label10.top, 2880);
+    EXPECT_LE(label10.left, 6000);
+    EXPECT_GT(label10.left, 5280 + 615);
+    EXPECT_LT(label10.left + label10.width, c("Image12").rect().left);
 }
 
 }  // namespace
