@@ -121,7 +121,10 @@ void expectTextsReadable(forms::Form& f, const std::string& what) {
             QPainter p(&scratch);
             texts.emplace_back(c.get(), drawControl(*c, p));
         }
-    for (const auto& [text, place] : texts) {
+    for (const auto& entry : texts) {
+        // Named copies rather than a structured binding: the lambda below captures them.
+        forms::Control* const text = entry.first;
+        const QRect place = entry.second;
         const QImage ground = groundUnder(f, *text);
         QImage ink(ground.size(), QImage::Format_ARGB32_Premultiplied);
         ink.fill(Qt::transparent);
