@@ -272,10 +272,11 @@ void Application::deliverOrHold(const std::function<void()>& input) {
     else input();
 }
 
-void Application::deliverOrHold(Form& f, Control* target, const std::function<void(Control*)>& input) {
+template <class Target>
+void Application::deliverOrHold(Form& f, Target* target, const std::type_identity_t<std::function<void(Target*)>>& input) {
     if (!busy()) return input(target);
-    heldInput_.push_back([t = HeldTarget<Control>(f, target), input] {
-        Control* now;
+    heldInput_.push_back([t = HeldTarget<Target>(f, target), input] {
+        Target* now;
         if (t.find(now)) input(now);
     });
 }
@@ -403,15 +404,10 @@ void Application::dragAndDrop(Control& source, Control* target) {
 }
 
 void Application::menuClick(MenuItem& m) {
-    auto click = [this](MenuItem& item) {
+    deliverOrHold<MenuItem>(m.form(), &m, [this](MenuItem* item) {
         dispatch([&] {
-            if (item.enabled() && item.visible() && item.Click) item.Click();
+            if (item->enabled() && item->visible() && item->Click) item->Click();
         });
-    };
-    if (!busy()) return click(m);
-    heldInput_.push_back([t = HeldTarget<MenuItem>(m.form(), &m), click] {
-        MenuItem* now;
-        if (t.find(now)) click(*now);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "form.h"
@@ -212,10 +213,11 @@ private:
     // What a click on a control does (also a key that presses it): focus, value and Click.
     void fireClick(Control& c);
     void formUnloading(Form& f);
-    // Delivers an input now, or holds it while the program is busy; input for a control (nullptr
-    // for the form itself) is delivered to it only if it is still there.
+    // Delivers an input now, or holds it while the program is busy; input for a control or menu
+    // (nullptr for the form itself) is delivered to it only if it is still there.
     void deliverOrHold(const std::function<void()>& input);
-    void deliverOrHold(Form& f, Control* target, const std::function<void(Control*)>& input);
+    template <class Target>
+    void deliverOrHold(Form& f, Target* target, const std::type_identity_t<std::function<void(Target*)>>& input);
     void endBusy();
 
     std::string title_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,26 @@ constexpr Color nearWhite = 0xFFFBFF;
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
     bool contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool overlaps(const Rect& o) const {
+        return left < o.left + o.width && o.left < left + width && top < o.top + o.height && o.top < top + height;
+    }
+    // The rectangle with `by` more on every side.
+    Rect grown(int by) const { return {left - by, top - by, width + 2 * by, height + 2 * by}; }
+    // What the two share; an empty rectangle where they do not meet.
+    Rect intersected(const Rect& o) const {
+        const int l = std::max(left, o.left), t = std::max(top, o.top);
+        const int r = std::min(left + width, o.left + o.width), b = std::min(top + height, o.top + o.height);
+        return r > l && b > t ? Rect{l, t, r - l, b - t} : Rect{};
+    }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    Rect united(const Rect& o) const {
+        if (o.empty()) return *this;
+        if (empty()) return o;
+        const int l = std::min(left, o.left), t = std::min(top, o.top);
+        const int r = std::max(left + width, o.left + o.width), b = std::max(top + height, o.top + o.height);
+        return {l, t, r - l, b - t};
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -13,10 +13,6 @@ namespace {
 bool unset(const Rect& r) { return r.width == 0 && r.height == 0; }
 constexpr int exampleSize = 615, gap = 60;
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
-}
-
 // The width a one-line caption of 12 points needs: 300 twips a character, glyphs ({XXXX}) included.
 int textWidth(std::string_view caption) {
     int characters = 0;
@@ -192,7 +188,7 @@ LessonLayout::LessonLayout(const LessonData& d) {
         }
         auto clear = [&](const Rect& r) {
             for (const Rect& t : taken)
-                if (overlaps(t, Rect{r.left - 15, r.top - 15, r.width + 30, r.height + 30})) return false;
+                if (t.overlaps(r.grown(15))) return false;
             return true;
         };
         auto distance = [](const Rect& a, const Rect& b) {
@@ -348,9 +344,9 @@ LessonLayout::LessonLayout(const LessonData& d) {
     auto free = [&](const std::string& self, const Rect& table, const Rect& from, const Rect& label, int margin) {
         if (label.left < 0 || label.top < 0 || label.left + label.width > d.clientWidth || label.top + label.height > d.clientHeight)
             return false;
-        const Rect apart{label.left - margin, label.top - margin, label.width + 2 * margin, label.height + 2 * margin};
+        const Rect apart = label.grown(margin);
         for (auto& [k, r] : rects_)
-            if (k != self && overlaps(r, apart) && !overlaps(r, table) && !frame(k, r, label) && !(band(k, r) && label.top >= from.top))
+            if (k != self && r.overlaps(apart) && !r.overlaps(table) && !frame(k, r, label) && !(band(k, r) && label.top >= from.top))
                 return false;
         return true;
     };

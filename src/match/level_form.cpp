@@ -37,21 +37,6 @@ Rect textExtent(const Control& c) {
     return {c.left() + left, c.top(), w, std::min(h, c.height())};
 }
 
-Rect grown(const Rect& r, int by) { return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by}; }
-
-Rect intersection(const Rect& a, const Rect& b) {
-    const int l = std::max(a.left, b.left), t = std::max(a.top, b.top);
-    const int r = std::min(a.left + a.width, b.left + b.width), bottom = std::min(a.top + a.height, b.top + b.height);
-    return r > l && bottom > t ? Rect{l, t, r - l, bottom - t} : Rect{};
-}
-
-Rect united(const Rect& a, const Rect& b) {
-    if (b.width == 0) return a;
-    if (a.width == 0) return b;
-    const int l = std::min(a.left, b.left), t = std::min(a.top, b.top);
-    const int r = std::max(a.left + a.width, b.left + b.width), bottom = std::max(a.top + a.height, b.top + b.height);
-    return {l, t, r - l, bottom - t};
-}
 }  // namespace
 
 const char* const levelForms[6] = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"};
@@ -210,7 +195,7 @@ void LevelForm::placePlates() {
     auto shows = [](const Control& c) { return c.visible() && !c.caption().empty(); };
     for (const PlatedText& p : plated_) {
         const bool on = shows(*p.text) && wantsPlate(p.text->foreColor());
-        if (on) p.plate->setRect(grown(textExtent(*p.text), plateMargin));
+        if (on) p.plate->setRect(textExtent(*p.text).grown(plateMargin));
         p.plate->setVisible(on);
     }
     // A light text gets the dark ground where it stands off the picture (the window is larger than
@@ -221,9 +206,9 @@ void LevelForm::placePlates() {
         bool cut = false;
         if (shows(*p.text) && !wantsPlate(p.text->foreColor())) {
             const Rect extent = textExtent(*p.text);
-            if (intersection(extent, onPicture) == extent) {
+            if (extent.intersected(onPicture) == extent) {
                 for (const PlatedText& other : plated_)
-                    if (other.plate->visible()) under = united(under, intersection(extent, other.plate->rect()));
+                    if (other.plate->visible()) under = under.united(extent.intersected(other.plate->rect()));
                 cut = true;
             } else {
                 under = extent;  // no wider: it would cover the plates of texts beside it
