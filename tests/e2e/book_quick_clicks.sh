@@ -27,12 +27,12 @@ for i in $(seq 1 10); do
   poll "page $i after $i slow clicks" not page_is "$shown_page"
   page "slow$i"
   shown_page="slow$i"
-  sleep 0.6   # longer than a double click, so that the next click is a click of its own
+  part_clicks Form1
 done
 at $((9000 + 757)) $((480 + 217))        # Label3, 課程選擇: back to the cover
 xdotool click 1
 poll "the cover after 課程選擇" page_is cover
-sleep 0.6
+part_clicks Form1
 at $((10080 + 307)) $((4440 + 187))
 xdotool click --repeat 10 --delay 90 1
 poll "the page of ten slow clicks after ten quick ones" page_is slow10

@@ -149,11 +149,23 @@ handled() {
   id="$(window_of "$1")"
   [ -n "$id" ] && x11 ping "$id"
 }
-# For checks that something does not happen: the program has handled its input, and a moment
-# more has passed for anything it might still show.
+# For checks that something does not happen: the program has handled its input, and then what
+# its handlers left for its event loop (a second round trip runs behind those).
 settle() {
   poll "the program of $1 to handle its input" handled "$1"
-  sleep 0.3
+  poll "the program of $1 to run what its input left" handled "$1"
+}
+
+# Ends a run of clicks, so that the next press at the pointer is a click of its own rather than
+# the second of a double click: the toolkit forgets the last press once the pointer has moved
+# further from it than a double click may, and the window of role $1 has handled that move.
+part_clicks() {
+  local x y
+  eval "$(xdotool getmouselocation --shell)"
+  x=$X y=$Y
+  xdotool mousemove --sync $((x + 40)) $((y + 40))
+  poll "the move that parts two clicks handled" handled "$1"
+  xdotool mousemove --sync "$x" "$y"
 }
 # No message box is on screen once the program of window $1 has settled; $2 says where.
 no_box() {

@@ -11,7 +11,7 @@ at() { xdotool mousemove --sync $((win_x + $1)) $((win_y + $2)); }
 double() {
   at "$1" "$2"
   xdotool click --repeat 2 --delay 80 1
-  sleep 0.7   # longer than a double click, so that the next click starts afresh
+  part_clicks Probe
 }
 
 double 60 30     # Command1
@@ -26,7 +26,7 @@ at 260 80
 xdotool click 1
 poll "the probe to handle the left click" handled Probe
 xdotool mouseup 3
-sleep 0.7   # as after a double click
+part_clicks Probe
 # Ten quick clicks on the button, in pairs the window system reports as double clicks.
 at 60 30
 xdotool click --repeat 10 --delay 80 1
