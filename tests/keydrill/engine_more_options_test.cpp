@@ -180,8 +180,7 @@ TEST_F(MoreOptions, HeadingWithoutCoordinates) {
     for (std::size_t i = 0; i < parts.size(); ++i)
         for (std::size_t j = i + 1; j < parts.size(); ++j) {
             Rect a = parts[i].second, b = parts[j].second;
-            bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-                           b.top < a.top + a.height;
+            bool overlap = a.overlaps(b);
             EXPECT_FALSE(overlap) << parts[i].first << " and " << parts[j].first;
         }
     EXPECT_LT(t.left, b1.left);

@@ -328,8 +328,7 @@ TEST_F(Options, LayoutHelperPlacesALessonWithoutCoordinates) {
         EXPECT_LE(a.top + a.height, base.clientHeight);
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             Rect b = placed[j]->rect();
-            bool overlap = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-                           b.top < a.top + a.height;
+            bool overlap = a.overlaps(b);
             EXPECT_FALSE(overlap) << placed[i]->name() << " and " << placed[j]->name();
         }
     }

@@ -64,9 +64,7 @@ struct Program {
     }
 };
 
-bool overlap(const Rect& a, const Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
-}
+bool overlap(const Rect& a, const Rect& b) { return a.overlaps(b); }
 
 std::string describe(const Control& c) {
     const Rect r = c.formRect();
