@@ -7,11 +7,17 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${LX_BUILD_DIR:-$here/build}"
 
+# What building and running the suite needs (GoogleTest too: the build configures the tests).
 packages=(
-  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
+  g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libsdl2-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest
   fonts-arphic-uming fonts-arphic-ukai fonts-comic-neue fonts-liberation
+)
+# What the tests add: the sanitizer and fuzz build, Xvfb and the tools of the end-to-end scripts,
+# and IBus with a phonetic table for the input-method test.
+test_packages=(
+  clang libclang-rt-14-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick xdotool
   dbus-daemon ibus ibus-table ibus-table-jyutping
 )
@@ -29,12 +35,13 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The programs, the stand-in disc and the tests, optimised and without debug information (it
-# doubles the time of a build from scratch); the benchmarks are built by hand (-DLX_BENCH=ON).
+# Optimised and without debug information (it doubles the time of a build from scratch); the
+# benchmarks are built by hand (-DLX_BENCH=ON). With a target (suite: the programs and the disc)
+# only that is built; without one, the tests too.
 build_suite() {
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DLX_BENCH=OFF >/dev/null
-  cmake --build "$build" -j"$(nproc)"
+  cmake --build "$build" -j"$(nproc)" ${1:+--target "$1"}
 }
 
 # The tests write thousands of small files (a stand-in disc per test, copies of it): in memory
@@ -52,7 +59,7 @@ case "${1:-}" in
   run)
     shift
     install_packages
-    build_suite
+    build_suite suite
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
       echo "No display: start the suite from a desktop session (or under xvfb-run)." >&2
       exit 1
@@ -62,6 +69,7 @@ case "${1:-}" in
     exec "$build/bin/start" --drive "e=$build/disc" "$@"
     ;;
   test)
+    packages+=("${test_packages[@]}")
     install_packages
     build_suite
     use_memory_tmpdir
