@@ -89,7 +89,6 @@ public:
         // A box without a title of its own shows the program's (the application's name).
         const std::string title = req.title.value_or(std::string());
         setWindowTitle(title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title));
-        const int margin = 11 * scale;
         setModal(true);
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::WindowStaysOnTopHint);
@@ -97,6 +96,7 @@ public:
         setFont(font);
 
         auto* outer = new QVBoxLayout(this);
+        const int margin = 11 * scale;
         outer->setContentsMargins(margin, margin, margin, margin);
         // A short text with a long title: the box widens until the title shows whole (no wider
         // than the screen).
