@@ -222,7 +222,7 @@ protected:
         EXPECT_GE(x, area().left()) << when;
         EXPECT_LE(x + scale() - 1, area().right()) << when;
     }
-    static constexpr int Home = 36, End = 35;
+    static constexpr int Home = 36;
     const std::string long_ = "一二三三一二一三二二一一三二三一一二三二";
 };
 
