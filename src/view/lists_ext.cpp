@@ -186,9 +186,22 @@ protected:
             return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()) + from, n);
         };
         const QString shown = preedit.isEmpty() ? text : part(ucs, 0, caret) + preedit + part(ucs, caret, ucs.size() - caret);
-        drawTextBlock(p, textArea, shown, style, Qt::AlignLeft | Qt::AlignTop, multi);
+        const QList<uint> shownUcs = shown.toUcs4();
+        // Width of the first n characters of what is shown.
+        auto widthOf = [&](qsizetype n) { return textWidth(part(shownUcs, 0, n), style.font, s); };
+        qreal scrolled = 0;
+        if (box && !multi) {
+            if (caret >= 0) scrollToCaret(shownUcs.size(), caret + preedit.toUcs4().size(), widthOf, textArea.width());
+            else if (text != scrolledText_) scroll_ = 0;  // a text put in by the program shows from its start
+            scroll_ = std::clamp<qsizetype>(scroll_, 0, shownUcs.size());
+            scrolledText_ = text;
+            scrolled = widthOf(scroll_);
+            if (scroll_ > 0)
+                p.setClipRect(QRect(textArea.left(), inner.top(), inner.right() + 1 - textArea.left(), inner.height()),
+                              Qt::IntersectClip);
+        }
+        drawTextBlock(p, QRectF(textArea).translated(-scrolled, 0), shown, style, Qt::AlignLeft | Qt::AlignTop, multi);
         if (caret >= 0) {
-            const QList<uint> shownUcs = shown.toUcs4();
             const qreal lh = lineHeight(style.font, s);
             // A single line risen in a low box takes its caret with it.
             const QStringList shownLines = linesInArea(shown, style.font, s, textArea.size(), multi);
@@ -197,7 +210,7 @@ protected:
             auto after = [&](qsizetype n) {
                 const QStringList lines = wrapText(part(shownUcs, 0, n), style.font, multi ? textArea.width() : 0, s);
                 const QString last = lines.isEmpty() ? QString() : lines.back();
-                return QPointF(textArea.left() + textWidth(last, style.font, s),
+                return QPointF(textArea.left() - scrolled + textWidth(last, style.font, s),
                                top + lh * static_cast<qreal>(std::max<qsizetype>(0, lines.size() - 1)));
             };
             const QPointF start = after(caret);
@@ -208,6 +221,32 @@ protected:
         }
         p.restore();
     }
+
+private:
+    // A one-line field scrolls its text sideways as the classic edit control did. While the caret
+    // (at the end of a composition, when there is one) stays in view the text stands still; when
+    // it would leave the field on the right, the text moves left until the caret stands a third
+    // of the width in from the right edge, or the text's end is in view; when it would leave on
+    // the left, the text moves back until the caret stands a third of the width in, or the text's
+    // start is in view. `length` characters are shown, `widthOf(n)` is the width of the first n.
+    template <class WidthOf>
+    void scrollToCaret(qsizetype length, qsizetype caret, const WidthOf& widthOf, int width) {
+        const int caretWidth = scale();
+        scroll_ = std::clamp<qsizetype>(scroll_, 0, length);
+        auto x = [&](qsizetype n) { return widthOf(n) - widthOf(scroll_); };
+        if (x(caret) < 0) {
+            const qreal goal = width / 3;
+            do --scroll_;
+            while (scroll_ > 0 && x(caret) < goal);
+        } else if (x(caret) + caretWidth > width) {
+            const qreal goal = width - width / 3;
+            do ++scroll_;
+            while (scroll_ < length && x(caret) > goal && x(length) + caretWidth > width);
+        }
+    }
+
+    qsizetype scroll_ = 0;    // characters of a one-line field scrolled out on the left
+    QString scrolledText_;    // the text they were counted in
 };
 
 // File and directory lists: rows, the chosen one highlighted, a scroll bar when they overflow.

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "view/fonts.h"
 #include "view/text.h"
@@ -19,6 +20,22 @@
 namespace lx::view {
 
 using forms::MsgResult;
+
+QFont titleBarFont(int scale) {
+    forms::Font caption;
+    caption.bold = true;
+    return qtFont(caption, scale);
+}
+
+int titleBarWidth(const QString& title, int scale) {
+    // Besides the title, a title bar holds the window's icon and its buttons: a close button, and
+    // on some desktops the other two as well, even on a box. It may centre the title in its whole
+    // width. So the room of all three buttons (16 pixels wide, 2 between the first two and beside
+    // the close button, 2 at either end) and a gap of 2 is kept on either side of the title, the
+    // icon standing in the room on the left.
+    constexpr int buttons = 2 + 16 + 16 + 2 + 16 + 2, gap = 2;
+    return static_cast<int>(std::ceil(textWidth(title, titleBarFont(scale), scale))) + 2 * (buttons + gap) * scale;
+}
 
 const char* buttonCaption(MsgResult r) {
     switch (r) {
@@ -79,7 +96,13 @@ public:
         setFont(font);
 
         auto* outer = new QVBoxLayout(this);
-        outer->setContentsMargins(11 * scale, 11 * scale, 11 * scale, 11 * scale);
+        const int margin = 11 * scale;
+        outer->setContentsMargins(margin, margin, margin, margin);
+        // A short text with a long title: the box widens until the title shows whole (no wider
+        // than the screen).
+        int titleWidth = titleBarWidth(windowTitle(), scale);
+        if (QScreen* s = QGuiApplication::primaryScreen()) titleWidth = std::min(titleWidth, s->availableGeometry().width());
+        outer->addStrut(titleWidth - 2 * margin);
         outer->setSpacing(12 * scale);
         auto* top = new QHBoxLayout;
         top->setSpacing(12 * scale);
@@ -92,7 +115,8 @@ public:
         }
         int maxWidth = 480 * scale;
         if (QScreen* s = QGuiApplication::primaryScreen()) maxWidth = std::min(maxWidth, s->availableGeometry().width() * 5 / 8);
-        top->addWidget(new MessageText(QString::fromStdString(req.text), font, maxWidth, scale, this), 1, Qt::AlignVCenter);
+        top->addWidget(new MessageText(QString::fromStdString(req.text), font, maxWidth, scale, this), 1,
+                      Qt::AlignLeft | Qt::AlignVCenter);
         outer->addLayout(top);
 
         auto* row = new QHBoxLayout;

@@ -6,6 +6,8 @@
 #include "forms/messagebox.h"
 
 class QDialog;
+class QFont;
+class QString;
 
 namespace lx::view {
 
@@ -21,6 +23,12 @@ private:
     int scale_;
     std::function<void(QDialog&)> onShow_;
 };
+
+// The font a title bar writes a box's title in (the system's caption font: the dialog font in
+// bold), and the narrowest a box may be so that its title shows whole beside the title bar's icon
+// and buttons.
+QFont titleBarFont(int scale);
+int titleBarWidth(const QString& title, int scale);
 
 // The caption of an answer's button ("確定", "是(&Y)" ...).
 const char* buttonCaption(forms::MsgResult r);

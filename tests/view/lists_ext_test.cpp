@@ -1,8 +1,10 @@
 // The widgets of the list and edit kinds and of the progress bar: choosing entries with the mouse,
-// the drop-down list, the bar's fill, custom pointers, and the role of a form named in Chinese.
+// the drop-down list, the bar's fill, custom pointers, the caret of a one-line box, and the role
+// of a form named in Chinese.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -16,6 +18,7 @@
 #include "view/geometry.h"
 #include "view/lists_ext.h"
 #include "view/pictures.h"
+#include "view/text.h"
 #include "view/view_host.h"
 
 namespace lx::view {
@@ -52,15 +55,16 @@ protected:
         help.setRect({3000, 1200, 2400, 900});
         help.setMultiLine(true);
         help.setText("說明");
+        add<TextBox>("Entry").setRect({3000, 3000, 1500, 300});
     }
 };
 
 class ListsView : public testing::Test {
 protected:
-    ListsView()
+    explicit ListsView(int scale = 1)
         : files_(DriveMap::parse("c=" + dir_.path().toStdString())),
           app_("測試", Services{&boxes_, nullptr, nullptr, &files_, nullptr, nullptr, &decoder_}),
-          view_(app_, 1) {
+          view_(app_, scale) {
         for (const char* f : {"a.exe", "b.exe", "c.exe"}) std::ofstream(dir_.path().toStdString() + "/" + f) << "x";
         app_.setObserver(&view_);
         view_.setQuitHandler([] {});
@@ -176,6 +180,115 @@ TEST_F(ListsView, OnlyABoxThatTakesTypingShowsItsCaret) {
     EXPECT_GT(blackPixels(), 0);
     app_.dispatch([&] { help.setLocked(true); });
     EXPECT_EQ(blackPixels(), 0);
+}
+
+// A one-line box with a text wider than itself, at the view's scale. Its text is made of strokes
+// that lie flat (一二三), so the caret is the only upright line of black a line high.
+class OneLineBox : public ListsView, public testing::WithParamInterface<int> {
+protected:
+    OneLineBox() : ListsView(GetParam()) {}
+    int scale() const { return GetParam(); }
+    TextBox& entry() const { return form_->get<TextBox>("Entry"); }
+    ControlWidget& widget() const { return *view_.widgetOf(entry()); }
+    QImage look() const { return widget().grab().toImage(); }
+    QRect area() const { return widget().captionBox()->area; }
+    qreal width(const std::string& text) const {
+        return textWidth(QString::fromStdString(text), widget().captionBox()->font, scale());
+    }
+    // The first column of the caret, -1 where none shows.
+    int caretAt(const QImage& img) const {
+        const int lineHigh = static_cast<int>(lineHeight(widget().captionBox()->font, scale()));
+        for (int x = 2 * scale(); x < img.width() - 2 * scale(); ++x)
+            for (int y = 2 * scale(), run = 0; y < img.height() - 2 * scale(); ++y)
+                if ((run = img.pixelColor(x, y) == QColor(Qt::black) ? run + 1 : 0) >= lineHigh) return x;
+        return -1;
+    }
+    // Whether two looks show the same text where they stand, their carets apart.
+    bool sameText(QImage a, QImage b) const {
+        for (const int x : {caretAt(a), caretAt(b)})
+            for (int y = 2 * scale(); x >= 0 && y < a.height() - 2 * scale(); ++y)
+                for (int k = 0; k < scale(); ++k) {
+                    a.setPixelColor(x + k, y, Qt::white);
+                    b.setPixelColor(x + k, y, Qt::white);
+                }
+        return a == b;
+    }
+    void key(int code) {
+        app_.dispatch([&] { entry().moveCaret(code); });
+    }
+    // The whole caret inside the box's text area.
+    void expectCaretInView(const char* when) {
+        const int x = caretAt(look());
+        EXPECT_GE(x, area().left()) << when;
+        EXPECT_LE(x + scale() - 1, area().right()) << when;
+    }
+    static constexpr int Home = 36;
+    const std::string long_ = "一二三三一二一三二二一一三二三一一二三二";
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, OneLineBox, testing::Values(1, 2));
+
+TEST_P(OneLineBox, TheTextScrollsSoThatTheCaretStaysInView) {
+    ASSERT_GT(width(long_), 2 * area().width());
+    app_.dispatch([&] { entry().setText(long_); });
+    const QImage start = look();  // no caret: the text from its start
+    app_.dispatch([&] { entry().setFocus(); });
+    ASSERT_TRUE(entry().hasFocus());
+    ASSERT_EQ(entry().selStart(), 20);  // after the text the program put in
+    expectCaretInView("at the end");
+    EXPECT_FALSE(sameText(look(), start)) << "the text has moved";
+    for (char32_t c : std::u32string(U"三二一三二")) {
+        app_.dispatch([&] { entry().typeCharacter(c); });
+        expectCaretInView("typing");
+    }
+    // While the caret stays in view, the text stands still and the caret moves over it.
+    const QImage end = look();
+    key(keys::Left);
+    key(keys::Left);
+    EXPECT_TRUE(sameText(look(), end));
+    EXPECT_EQ(caretAt(end) - caretAt(look()), static_cast<int>(width("二三")));
+    // Home shows the start again, as the text was shown before the box had the focus.
+    key(Home);
+    EXPECT_EQ(caretAt(look()), area().left());
+    EXPECT_TRUE(sameText(look(), start));
+    // Right step by step through the whole text and back with Left: the caret never leaves.
+    for (int i = 0; i < 25; ++i) {
+        key(keys::Right);
+        expectCaretInView("going right");
+    }
+    for (int i = 0; i < 25; ++i) {
+        key(keys::Left);
+        expectCaretInView("going left");
+    }
+    EXPECT_EQ(caretAt(look()), area().left());
+}
+
+TEST_P(OneLineBox, TheCompositionsEndStaysInView) {
+    app_.dispatch([&] {
+        entry().setText(long_);
+        entry().setFocus();
+    });
+    // The composition at the end of the text, and in the middle of it.
+    for (int at : {20, 12}) {
+        app_.dispatch([&] { entry().setSelStart(at); });
+        QInputMethodEvent compose(QStringLiteral("一二三一二"), {});
+        QApplication::sendEvent(view_.windowOf(*form_), &compose);
+        expectCaretInView(at == 20 ? "at the end" : "in the middle");
+        QInputMethodEvent cancel;
+        QApplication::sendEvent(view_.windowOf(*form_), &cancel);
+    }
+}
+
+// A text that fits is drawn where it always was, with the caret anywhere in it.
+TEST_P(OneLineBox, AShortTextDoesNotMove) {
+    app_.dispatch([&] { entry().setText("一二三"); });
+    const QImage unfocused = look();
+    app_.dispatch([&] { entry().setFocus(); });
+    EXPECT_EQ(caretAt(look()), area().left() + static_cast<int>(width("一二三")));
+    EXPECT_TRUE(sameText(look(), unfocused));
+    key(Home);
+    EXPECT_EQ(caretAt(look()), area().left());
+    EXPECT_TRUE(sameText(look(), unfocused));
 }
 
 }  // namespace

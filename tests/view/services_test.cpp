@@ -11,12 +11,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/big5.h"
 #include "view/message_box.h"
 #include "view/pictures.h"
 #include "view/runtime.h"
+#include "view/text.h"
 
 namespace lx::view {
 namespace {
@@ -329,6 +331,44 @@ TEST(MessageBoxes, UnderscoresAndAmpersandsOfAPathAreDrawn) {
     EXPECT_GE(ink(underscore), ink(blank) + 3);
     const QImage amp = grab("e:\\lxtyp\\a&b.bmp"), plain = grab("e:\\lxtyp\\ab.bmp");
     EXPECT_GT(amp.width(), plain.width());  // the & is a character, no access mark
+}
+
+// A title bar shows the box's title beside its icon and buttons: a short text under a long title
+// gets a box wide enough for the title in the title bar's font; a short title changes nothing.
+TEST(MessageBoxes, TheBoxIsWideEnoughForItsTitle) {
+    struct Shown {
+        int width = 0;
+        int textLeft = 0;
+    };
+    const auto show = [](const std::string& text, const std::string& title, int scale) {
+        Shown shown;
+        runBox(forms::MessageBoxRequest{text, title, MsgButtons::OK, MsgIcon::Information, 1}, [&](QDialog& d) {
+            shown.width = d.width();
+            shown.textLeft = d.findChild<QWidget*>(QStringLiteral("messageText"))->x();
+            d.accept();
+        }, scale);
+        return shown;
+    };
+    const std::string title = "找不到晶格課程光碟，請檢查你的光碟盤！", more = "！！";
+    const std::string text = "你敞未能達至標準，請多練一次";
+    int widthAtOne = 0;
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const QFont font = titleBarFont(scale);
+        EXPECT_TRUE(font.bold());
+        const Shown plain = show(text, "抱歉", scale), titled = show("錯誤", title, scale);
+        // The title, the window's icon and three buttons of 16 pixels.
+        EXPECT_GE(titled.width, textWidth(QString::fromStdString(title), font, scale) + 4 * 16 * scale);
+        // A longer title widens the box by just its own added width...
+        EXPECT_EQ(show("錯誤", title + more, scale).width - titled.width,
+                  static_cast<int>(std::lround(textWidth(QString::fromStdString(more), font, scale))));
+        // ...and the text keeps its place beside the icon.
+        EXPECT_EQ(titled.textLeft, plain.textLeft);
+        if (scale == 1) widthAtOne = titled.width;
+        else EXPECT_NEAR(titled.width, 2 * widthAtOne, 2);
+        // Under a text wider than its title, the title does not count.
+        EXPECT_EQ(plain.width, show(text, "t", scale).width);
+    }
 }
 
 TEST(ProgramOptions, ScaleOptionIsTakenOutOfTheArguments) {
