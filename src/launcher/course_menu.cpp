@@ -1,5 +1,6 @@
 #include "launcher/course_menu.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include "common/disc_search.h"
@@ -245,22 +246,106 @@ std::string missingFilesText(const std::vector<std::string>& lines) {
     return text;
 }
 
+namespace {
+
+// What the learner does before the next start, when a cause stays until then.
+constexpr const char* again = "下次開啟課程時會再複製。";
+constexpr const char* freeSpace = "請先清出磁碟空間，再開啟課程。";
+constexpr const char* unprotect = "請先解除磁碟的防寫保護，再開啟課程。";
+constexpr const char* getPermission = "請先取得寫入磁碟的權限，再開啟課程。";
+constexpr const char* moveAway = "請先將它移走或改名，再開啟課程。";
+constexpr const char* removeLink = "請先移走這個連結，再開啟課程。";
+constexpr const char* repair = "請先檢查並修復磁碟，再開啟課程。";
+constexpr const char* otherDisk = "請先改用能存放這些檔案的磁碟，再開啟課程。";
+
+// Every cause the copy can meet, as its messages name it: what hinders reading the disc (for a
+// missing one, a file's wording), what hinders writing the hard disk, and what to do about that.
+struct Cause {
+    std::error_condition code;
+    const char* reading;  // nullptr: the general wording
+    const char* writing;  // nullptr: the general wording, with `again`
+    const char* advice;
+};
+
+std::error_condition errnoCode(int e) { return {e, std::generic_category()}; }
+
+const std::vector<Cause>& causes() {
+    static const std::vector<Cause> table = {
+        {errnoCode(ENOENT), "找不到檔案", "找不到它所在的資料夾", again},
+        {errnoCode(ENOTDIR), "這是檔案，不是資料夾", "路徑中有檔案佔了資料夾的名稱", moveAway},
+        {errnoCode(EISDIR), "這是資料夾，不是檔案", "已有同名的檔案或資料夾", moveAway},
+        {errnoCode(EEXIST), "已有同名的檔案或資料夾", "已有同名的檔案或資料夾", moveAway},
+        {errnoCode(EINVAL), "這不是一般的檔案", nullptr, again},
+        {errnoCode(EACCES), "沒有讀取的權限", "沒有寫入的權限", getPermission},
+        {errnoCode(EPERM), "沒有讀取的權限", "沒有寫入的權限", getPermission},
+        {errnoCode(EROFS), "磁碟有防寫保護", "磁碟有防寫保護", unprotect},
+        {errnoCode(ENOSPC), "磁碟已滿", "磁碟已滿", freeSpace},
+        {errnoCode(EDQUOT), "磁碟配額已用完", "磁碟配額已用完", freeSpace},
+        {errnoCode(EFBIG), "檔案太大，無法讀取", "檔案超過磁碟允許的大小", otherDisk},
+        {errnoCode(EOVERFLOW), "檔案太大，無法讀取", "檔案超過磁碟允許的大小", otherDisk},
+        {errnoCode(EIO), "資料讀取錯誤", "磁碟讀寫錯誤", again},
+        {errnoCode(EUCLEAN), "光碟的檔案系統已損壞", "磁碟的檔案系統已損壞", repair},
+        {errnoCode(ELOOP), "這是繞成迴圈的連結", "這是繞成迴圈的連結", removeLink},
+        {make_error_code(LinkError::LeavesDrive).default_error_condition(), "這是指向光碟以外的連結", "這是指向這個磁碟以外的連結",
+         removeLink},
+        {make_error_code(LinkError::LeadsNowhere).default_error_condition(), "這個連結指向不存在的檔案或資料夾",
+         "這個連結指向不存在的資料夾", removeLink},
+        {errnoCode(ENAMETOOLONG), "名稱或路徑太長", "名稱或路徑太長，磁碟無法存放", otherDisk},
+        {errnoCode(EILSEQ), "名稱中有無法辨識的字元", "名稱中有磁碟不接受的字元", otherDisk},
+        {errnoCode(EMLINK), "資料夾中的項目太多", "資料夾中的項目太多", otherDisk},
+        {errnoCode(EXDEV), "無法跨磁碟搬移檔案", "無法跨磁碟搬移檔案", moveAway},
+        {errnoCode(EMFILE), "同時開啟的檔案太多", "同時開啟的檔案太多", again},
+        {errnoCode(ENFILE), "同時開啟的檔案太多", "同時開啟的檔案太多", again},
+        {errnoCode(ENOMEM), "記憶體不足", "記憶體不足", again},
+        {errnoCode(EBUSY), "檔案正在使用中", "檔案正在使用中", again},
+        {errnoCode(ETXTBSY), "檔案正在使用中", "檔案正在使用中", again},
+        {errnoCode(EAGAIN), "光碟機暫時沒有回應", "磁碟暫時沒有回應", again},
+        {errnoCode(EINTR), "光碟機暫時沒有回應", "磁碟暫時沒有回應", again},
+        {errnoCode(ETIMEDOUT), "光碟機暫時沒有回應", "磁碟暫時沒有回應", again},
+        {errnoCode(ENOMEDIUM), "光碟機中沒有光碟", "磁碟機中沒有磁碟", again},
+        {errnoCode(ENXIO), "找不到光碟機", "找不到磁碟", again},
+        {errnoCode(ENODEV), "找不到光碟機", "找不到磁碟", again},
+        {errnoCode(ESTALE), "網路磁碟的連線已中斷", "網路磁碟的連線已中斷", again},
+        {errnoCode(ENOTCONN), "網路磁碟的連線已中斷", "網路磁碟的連線已中斷", again},
+    };
+    return table;
+}
+
+const Cause* causeOf(const std::error_code& why) {
+    for (const Cause& c : causes())
+        if (why == c.code) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string readCause(const std::error_code& why, bool folder) {
+    if (why == std::errc::no_such_file_or_directory) return folder ? "找不到資料夾" : "找不到檔案";
+    const Cause* c = causeOf(why);
+    return c && c->reading ? c->reading : "無法讀取";
+}
+
+std::string writeCause(const std::error_code& why) {
+    const Cause* c = causeOf(why);
+    return c && c->writing ? c->writing : "無法寫入磁碟";
+}
+
+std::string writeAdvice(const std::error_code& why) {
+    const Cause* c = causeOf(why);
+    return c && c->writing ? c->advice : again;
+}
+
 void CourseMenu::setBar(int value) { app().loadedForm("Form1").get<ProgressBar>("ProgressBar1").setValue(value); }
 
 void CourseMenu::copyFailed(const std::string& path, const std::error_code& why, Failure what) {
     copyStopped_ = true;
     std::string text;
     switch (what) {
-        case Failure::Writing: text = "無法複製 " + path + "：" + copyErrorText(why); break;
-        case Failure::MakingFolder: text = "無法建立資料夾 " + path + "：" + copyErrorText(why); break;
+        case Failure::Writing: text = "無法複製 " + path + "：" + writeCause(why); break;
+        case Failure::MakingFolder: text = "無法建立資料夾 " + path + "：" + writeCause(why); break;
     }
     // A later start copies again, but succeeds only once a cause that stays is taken away.
-    std::string advice = "下次開啟課程時會再複製。";
-    if (why == std::errc::no_space_on_device) advice = "請先清出磁碟空間，再開啟課程。";
-    if (why == std::errc::read_only_file_system) advice = "請先解除磁碟的防寫保護，再開啟課程。";
-    if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted) advice = "請先取得寫入磁碟的權限，再開啟課程。";
-    if (why == std::errc::file_exists || why == std::errc::is_a_directory) advice = "請先將它移走或改名，再開啟課程。";
-    app().msgBox(text + "。" + advice, MsgButtons::OK, MsgIcon::Exclamation);
+    app().msgBox(text + "。" + writeAdvice(why), MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 void CourseMenu::skipped(const std::string& path, const std::error_code& why, bool folder) {
@@ -268,8 +353,7 @@ void CourseMenu::skipped(const std::string& path, const std::error_code& why, bo
     for (const Skipped& m : skipped_)
         if (path == m.path || (path.size() > m.path.size() && path.compare(0, m.path.size(), m.path) == 0 && path[m.path.size()] == '\\'))
             return;
-    const bool missing = why == std::errc::no_such_file_or_directory;
-    skipped_.push_back({path, missing ? (folder ? "找不到資料夾" : "找不到檔案") : readErrorText(why)});
+    skipped_.push_back({path, readCause(why, folder)});
 }
 
 void CourseMenu::tellSkipped() {
@@ -301,7 +385,7 @@ bool CourseMenu::copyOne(const std::string& from, const std::string& to) {
         // Not found: in a disc folder that cannot be read, or not on the disc. Another try would
         // meet the same disc: skipped and named at the end.
         if (auto folder = unreadableFolderAbove(files, from)) skipped(folder->winPath, folder->why, true);
-        else skipped(files.absolute(from), std::make_error_code(std::errc::no_such_file_or_directory), false);
+        else skipped(files.absolute(from), files.whyUnresolved(from), false);
         return true;
     }
     std::error_code why;

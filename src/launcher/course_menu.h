@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "forms/application.h"
@@ -115,6 +116,14 @@ public:
 protected:
     void design() override;
 };
+
+// The causes in the copy's messages, in Chinese, from the system's error codes: why a file or
+// folder of the disc could not be read, why the hard disk could not be written, and what the
+// learner does about the latter before the next start (a sentence). A code without a wording of
+// its own gets a general one.
+std::string readCause(const std::error_code& why, bool folder);
+std::string writeCause(const std::error_code& why);
+std::string writeAdvice(const std::error_code& why);
 
 // The message that names what could not be copied from the disc, one line each ("path：cause"):
 // at most ten lines, then how many more.

@@ -25,6 +25,31 @@ bool isInside(const fs::path& canonicalPath, const fs::path& canonicalRoot) {
 
 }  // namespace
 
+// ---- links that cannot be followed ----
+
+namespace {
+
+class LinkCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "link"; }
+    std::string message(int e) const override {
+        switch (static_cast<LinkError>(e)) {
+            case LinkError::LeavesDrive: return "the link leads out of the drive";
+            case LinkError::LeadsNowhere: return "the link leads nowhere";
+        }
+        return "link error";
+    }
+};
+
+}  // namespace
+
+const std::error_category& linkCategory() {
+    static const LinkCategory category;
+    return category;
+}
+
+std::error_code make_error_code(LinkError e) { return {static_cast<int>(e), linkCategory()}; }
+
 // ---- FileSystem ----
 
 FileSystem::FileSystem(DriveMap drives) : drives_(std::move(drives)) {}
@@ -94,6 +119,21 @@ std::optional<fs::path> FileSystem::resolve(std::string_view winPath) const {
 }
 
 std::optional<fs::path> FileSystem::resolveForWrite(std::string_view winPath) const {
+    std::error_code why;
+    return resolveForWrite(winPath, why);
+}
+
+namespace {
+
+// Why a link could not be followed: its target missing, or what the system said (a loop...).
+std::error_code followFailure(const std::error_code& ec) {
+    return ec == std::errc::no_such_file_or_directory ? make_error_code(LinkError::LeadsNowhere) : ec;
+}
+
+}  // namespace
+
+std::optional<fs::path> FileSystem::resolveForWrite(std::string_view winPath, std::error_code& why) const {
+    why = std::make_error_code(std::errc::no_such_file_or_directory);
     auto w = parseWinPath(winPath, currentDrive_, currentDirs_);
     if (!w || w->climbs || w->parts.empty()) return std::nullopt;
     auto root = rootOf(w->drive);
@@ -104,9 +144,20 @@ std::optional<fs::path> FileSystem::resolveForWrite(std::string_view winPath) co
     fs::path parent = parentFound->path;
     if (parentFound->linked) {
         parent = fs::canonical(parent, ec);
-        if (ec || !isInside(parent, *root)) return std::nullopt;
+        if (ec) {
+            why = followFailure(ec);
+            return std::nullopt;
+        }
+        if (!isInside(parent, *root)) {
+            why = LinkError::LeavesDrive;
+            return std::nullopt;
+        }
     }
-    if (!fs::is_directory(parent, ec)) return std::nullopt;
+    const auto parentStatus = fs::status(parent, ec);
+    if (ec || !fs::is_directory(parentStatus)) {
+        why = ec ? ec : std::make_error_code(std::errc::not_a_directory);
+        return std::nullopt;
+    }
     const std::string& last = w->parts.back();
     fs::path target = parent / matchEntry(parent, last).value_or(last);
     // An existing link, even a dangling one, must not lead out of the drive (weakly_canonical
@@ -114,14 +165,51 @@ std::optional<fs::path> FileSystem::resolveForWrite(std::string_view winPath) co
     fs::path through = target;
     int hops = 0;
     for (; fs::is_symlink(fs::symlink_status(through, ec)); ++hops) {
+        if (hops == 40) {
+            why = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return std::nullopt;
+        }
         fs::path next = fs::read_symlink(through, ec);
-        if (ec || hops == 40) return std::nullopt;
+        if (ec) {
+            why = ec;
+            return std::nullopt;
+        }
         through = next.is_absolute() ? next : through.parent_path() / next;
         through = fs::weakly_canonical(through.parent_path(), ec) / through.filename();
-        if (ec) return std::nullopt;
+        if (ec) {
+            why = followFailure(ec);
+            return std::nullopt;
+        }
     }
-    if (hops > 0 && (!isInside(fs::weakly_canonical(through, ec), *root) || ec)) return std::nullopt;
+    if (hops > 0) {
+        const fs::path end = fs::weakly_canonical(through, ec);
+        if (ec) {
+            why = followFailure(ec);
+            return std::nullopt;
+        }
+        if (!isInside(end, *root)) {
+            why = LinkError::LeavesDrive;
+            return std::nullopt;
+        }
+    }
+    why.clear();
     return target;
+}
+
+std::error_code FileSystem::whyUnresolved(std::string_view winPath) const {
+    const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
+    auto w = parseWinPath(winPath, currentDrive_, currentDirs_);
+    if (!w || w->climbs) return missing;
+    auto root = rootOf(w->drive);
+    if (!root) return missing;
+    auto found = walk(*root, w->parts, w->parts.size());
+    if (!found) return missing;
+    if (!found->linked) return {};
+    std::error_code ec;
+    const fs::path target = fs::canonical(found->path, ec);
+    if (ec) return followFailure(ec);
+    if (!isInside(target, *root)) return LinkError::LeavesDrive;
+    return {};
 }
 
 std::optional<std::int64_t> FileSystem::fileTime(std::string_view winPath) const {
@@ -138,12 +226,8 @@ bool FileSystem::makeDirectory(std::string_view winPath) {
 }
 
 bool FileSystem::makeDirectory(std::string_view winPath, std::error_code& why) {
-    why.clear();
-    auto host = resolveForWrite(winPath);
-    if (!host) {
-        why = std::make_error_code(std::errc::no_such_file_or_directory);
-        return false;
-    }
+    auto host = resolveForWrite(winPath, why);
+    if (!host) return false;
     std::error_code ec;
     if (fs::exists(fs::symlink_status(*host, ec))) {
         why = std::make_error_code(std::errc::file_exists);
@@ -167,15 +251,8 @@ bool FileSystem::copyFile(std::string_view fromWin, std::string_view toWin, std:
         why = std::make_error_code(std::errc::no_such_file_or_directory);
         return false;
     }
-    auto to = resolveForWrite(toWin);
-    if (!to) {
-        // Its folder is there, so the name itself may not be written (a link out of the drive).
-        const std::string target = absolute(toWin);
-        auto folder = resolve(target.substr(0, target.find_last_of('\\') + 1));
-        why = std::make_error_code(folder && fs::is_directory(*folder, ec) ? std::errc::operation_not_permitted
-                                                                           : std::errc::no_such_file_or_directory);
-        return false;
-    }
+    auto to = resolveForWrite(toWin, why);
+    if (!to) return false;
     if (fs::is_directory(*to, ec)) {
         why = std::make_error_code(std::errc::is_a_directory);
         return false;
@@ -351,10 +428,7 @@ bool FileSystem::copyHostInto(const fs::path& fromHost, WriteFolder& folder, con
     const fs::path target = folder.host / known->second;
     const auto st = fs::symlink_status(target, ec);
     // A link in the folder is replaced itself, and only when it stays on the drive.
-    if (fs::is_symlink(st) && !resolveForWrite(folder.winPath + "\\" + name)) {
-        why = std::make_error_code(std::errc::operation_not_permitted);
-        return false;
-    }
+    if (fs::is_symlink(st) && !resolveForWrite(folder.winPath + "\\" + name, why)) return false;
     if (fs::is_directory(st)) {
         why = std::make_error_code(std::errc::is_a_directory);
         return false;
@@ -396,7 +470,7 @@ std::optional<std::string> FileSystem::displayPath(std::string_view winPath) con
     return out;
 }
 
-std::optional<std::vector<FileSystem::DirEntry>> FileSystem::listDirectory(std::string_view winPath) const {
+std::optional<std::vector<FileSystem::DirEntry>> FileSystem::listDirectory(std::string_view winPath, bool withUnusable) const {
     auto host = resolve(winPath);
     std::error_code ec;
     if (!host || !fs::is_directory(*host, ec)) return std::nullopt;
@@ -410,14 +484,20 @@ std::optional<std::vector<FileSystem::DirEntry>> FileSystem::listDirectory(std::
         // Through resolve, so that a link leading out of the drive is not offered.
         std::error_code e2;
         bool dir = it->is_directory(e2);
+        std::error_code unusable;
         if (it->is_symlink(e2)) {
             std::string child = std::string(winPath);
             if (!child.empty() && child.back() != '\\' && child.back() != '/' && child.back() != ':') child += '\\';
-            auto target = resolve(child + name);
-            if (!target) continue;
-            dir = fs::is_directory(*target, e2);
+            child += name;
+            auto target = resolve(child);
+            if (!target && !withUnusable) continue;
+            if (target) dir = fs::is_directory(*target, e2);
+            else {
+                unusable = whyUnresolved(child);
+                dir = false;
+            }
         }
-        out.push_back({displayName(name), dir});
+        out.push_back({displayName(name), dir, unusable});
     }
     return out;
 }

@@ -14,6 +14,12 @@
 
 namespace lx {
 
+// Why a name that a folder holds cannot be used as a file or folder of its drive: it is a link
+// that leads out of the drive's folder, or to nothing.
+enum class LinkError { LeavesDrive = 1, LeadsNowhere };
+const std::error_category& linkCategory();
+std::error_code make_error_code(LinkError e);
+
 // What the programs ask of the file system, with Windows paths ("e:\lxtyp\type.wav", any case),
 // resolved through the drive map. A path never leaves its drive's folder.
 class FileSystem {
@@ -31,6 +37,13 @@ public:
     std::optional<std::filesystem::path> resolve(std::string_view winPath) const;
     // Host path for a file that may not exist yet (its folder must exist).
     std::optional<std::filesystem::path> resolveForWrite(std::string_view winPath) const;
+    // The same, telling why there is none: no such folder, a link that leads out of the drive or to
+    // nothing, a link loop, a folder that cannot be looked into...
+    std::optional<std::filesystem::path> resolveForWrite(std::string_view winPath, std::error_code& why) const;
+    // Why resolve finds no file or folder at a path: no_such_file_or_directory when it is not
+    // there, else what stands in the way (a link that leads out of the drive or to nothing, a link
+    // loop); empty when it does find one.
+    std::error_code whyUnresolved(std::string_view winPath) const;
 
     // The file-time query, used as the existence test; nullopt on any failure.
     std::optional<std::int64_t> fileTime(std::string_view winPath) const;
@@ -66,10 +79,13 @@ public:
     struct DirEntry {
         std::string name;  // UTF-8, as displayPath gives names
         bool isDirectory = false;
+        // A link that cannot be followed (out of the drive, to nothing, in a loop): why.
+        std::error_code unusable;
     };
     // The entries of a folder (without "." and "..", hidden dot-files left out), unsorted;
-    // nullopt when the folder cannot be read.
-    std::optional<std::vector<DirEntry>> listDirectory(std::string_view winPath) const;
+    // nullopt when the folder cannot be read. Links that cannot be followed are left out, or,
+    // `withUnusable`, listed with the reason.
+    std::optional<std::vector<DirEntry>> listDirectory(std::string_view winPath, bool withUnusable = false) const;
 
     // The Windows system directory as the system reports it; a folder of drive c, where the
     // input method's installers put their files.
@@ -109,3 +125,6 @@ bool writeNewFile(const std::filesystem::path& from, const std::filesystem::path
 bool writeTextFile(const std::filesystem::path& to, std::string_view text, std::error_code& why);
 
 }  // namespace lx
+
+template <>
+struct std::is_error_code_enum<lx::LinkError> : std::true_type {};

@@ -73,11 +73,50 @@ std::error_code listFailure(const FileSystem& files, const std::string& winFolde
     return why ? why : std::make_error_code(std::errc::io_error);
 }
 
+// The real folders (device and inode) from a copy's source folder down to the folder being
+// listed: a folder link that leads to one of them would copy the same folders again and again.
+using FolderIds = std::vector<std::pair<dev_t, ino_t>>;
+
+std::optional<std::pair<dev_t, ino_t>> folderId(const std::optional<std::filesystem::path>& host) {
+    struct stat st{};
+    if (!host || host->empty() || ::stat(host->c_str(), &st) != 0) return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+}
+
+void plan(const FileSystem& files, const std::string& from, const std::string& to, std::vector<Step>& steps,
+          std::vector<UnreadSource>& unread, FolderIds& onTheWay);
+
+// Adds the step of one entry of a listed folder and, for a folder, the steps of all it holds. A
+// link that cannot be followed, or that leads back into a folder on the way, is left out and named.
+void addEntry(const FileSystem& files, const FileSystem::DirEntry& e, const std::string& from, const std::string& to,
+              const std::optional<std::filesystem::path>& fromHost, std::vector<Step>& steps,
+              std::vector<UnreadSource>& unread, FolderIds& onTheWay) {
+    Step s{e.isDirectory, joined(from, e.name), joined(to, e.name), e.name, to, likelyHost(fromHost, e.name)};
+    if (e.unusable) {
+        unread.push_back({s.from, e.unusable, false});
+        return;
+    }
+    if (!e.isDirectory) {
+        steps.push_back(s);
+        return;
+    }
+    auto id = folderId(s.fromHost);
+    if (!id) id = folderId(files.resolve(s.from));
+    if (id && std::find(onTheWay.begin(), onTheWay.end(), *id) != onTheWay.end()) {
+        unread.push_back({s.from, std::make_error_code(std::errc::too_many_symbolic_link_levels), true});
+        return;
+    }
+    steps.push_back(s);
+    if (id) onTheWay.push_back(*id);
+    plan(files, s.from, s.to, steps, unread, onTheWay);
+    if (id) onTheWay.pop_back();
+}
+
 // Lists what a folder holds, depth first, folders before their contents. A folder that cannot
 // be listed is left out, not made, and named in `unread`.
 void plan(const FileSystem& files, const std::string& from, const std::string& to, std::vector<Step>& steps,
-          std::vector<UnreadSource>& unread) {
-    auto entries = files.listDirectory(from);
+          std::vector<UnreadSource>& unread, FolderIds& onTheWay) {
+    auto entries = files.listDirectory(from, true);
     if (!entries) {
         steps.pop_back();
         unread.push_back({from, listFailure(files, from), true});
@@ -85,11 +124,7 @@ void plan(const FileSystem& files, const std::string& from, const std::string& t
     }
     const auto host = files.resolve(from);
     std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
-    for (auto& e : *entries) {
-        Step s{e.isDirectory, joined(from, e.name), joined(to, e.name), e.name, to, likelyHost(host, e.name)};
-        steps.push_back(s);
-        if (e.isDirectory) plan(files, s.from, s.to, steps, unread);
-    }
+    for (auto& e : *entries) addEntry(files, e, from, to, host, steps, unread, onTheWay);
 }
 
 // A plain file (no link) at the host path: then it is the entry, and it lies on its drive.
@@ -160,26 +195,27 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
         return out;
     };
 
-    auto entries = files.listDirectory(folder);
+    auto entries = files.listDirectory(folder, true);
     if (!entries) {
-        std::error_code ec;
-        auto host = files.resolve(folder);
-        if (host && std::filesystem::is_directory(*host, ec)) return unreadable(folderName, listFailure(files, folder));
-        // Not found: either not there, or in a folder that cannot be read.
+        // There but not to be listed (or no folder at all); or not found: not there, in a folder
+        // that cannot be read, or behind a link that cannot be followed.
+        if (files.resolve(folder)) return unreadable(folderName, listFailure(files, folder));
         if (auto above = unreadableFolderAbove(files, folderName)) return unreadable(above->winPath, above->why);
+        if (const std::error_code why = files.whyUnresolved(folderName); why != std::errc::no_such_file_or_directory)
+            return unreadable(folderName, why);
         return wild ? missing(folderName, true) : missing(source, false);
     }
     std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
     std::vector<Step> steps;
     bool matched = false;
     const auto folderHost = files.resolve(folder);
+    FolderIds onTheWay;
+    if (auto id = folderId(folderHost)) onTheWay.push_back(*id);
     for (auto& e : *entries) {
         if (!matchesPattern(e.name, pattern)) continue;
         matched = true;
         if (std::any_of(holdBack.begin(), holdBack.end(), [&](const std::string& h) { return sameName(h, e.name); })) continue;
-        Step s{e.isDirectory, joined(folder, e.name), joined(dest, e.name), e.name, dest, likelyHost(folderHost, e.name)};
-        steps.push_back(s);
-        if (e.isDirectory) plan(files, s.from, s.to, steps, out.unread);
+        addEntry(files, e, folder, dest, folderHost, steps, out.unread, onTheWay);
     }
     if (!matched) return wild ? out : missing(source, false);
 
@@ -254,16 +290,6 @@ void removeCopyLeftovers(const FileSystem& files, std::string_view winFolder) {
     for (const auto& p : leftovers) std::filesystem::remove(p, ec);
 }
 
-std::string copyErrorText(const std::error_code& why) {
-    if (why == std::errc::no_space_on_device) return "磁碟已滿";
-    if (why == std::errc::read_only_file_system) return "磁碟有防寫保護";
-    if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted) return "沒有寫入的權限";
-    if (why == std::errc::no_such_file_or_directory) return "找不到檔案";
-    if (why == std::errc::file_exists || why == std::errc::is_a_directory) return "已有同名的檔案或資料夾";
-    if (why == std::errc::io_error) return "磁碟讀寫錯誤";
-    return why.message();
-}
-
 std::error_code fileReadFailure(const std::filesystem::path& host) {
     // Not held up by a pipe that nothing writes to.
     const int in = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -290,6 +316,9 @@ std::error_code fileReadFailure(const std::filesystem::path& host) {
 
 std::error_code folderReadFailure(const std::filesystem::path& host) {
     std::error_code why;
+    const auto st = std::filesystem::status(host, why);
+    if (why) return why;
+    if (!std::filesystem::is_directory(st)) return std::make_error_code(std::errc::not_a_directory);
     std::filesystem::directory_iterator it(host, why), end;
     while (!why && it != end) it.increment(why);
     return why;
@@ -305,21 +334,10 @@ std::optional<UnreadableFolder> unreadableFolderAbove(const FileSystem& files, s
         path.resize(cut < 3 ? 3 : cut);
         auto host = files.resolve(path);
         if (!host) continue;
-        std::error_code ec;
-        if (!std::filesystem::is_directory(*host, ec)) return std::nullopt;
         if (std::error_code why = folderReadFailure(*host)) return UnreadableFolder{path, why};
         return std::nullopt;
     }
     return std::nullopt;
-}
-
-std::string readErrorText(const std::error_code& why) {
-    if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted) return "沒有讀取的權限";
-    if (why == std::errc::io_error) return "資料讀取錯誤";
-    if (why == std::errc::is_a_directory) return "這是資料夾，不是檔案";
-    if (why == std::errc::invalid_argument) return "這不是一般的檔案";
-    if (why == std::errc::no_such_file_or_directory) return "找不到檔案";
-    return why.message();
 }
 
 }  // namespace lx

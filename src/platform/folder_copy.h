@@ -63,7 +63,8 @@ struct CopyOutcome {
 // any case) are left out. A pattern that matches nothing in its folder copies nothing and is no
 // failure; a missing source folder or named file is Missing. A source folder that cannot be listed
 // or a source file that cannot be read is left out and named in `unread`: a damaged disc gives
-// what it can. A copy stops at its first failure to write or when the learner cancels; what was
+// what it can. So is a link that cannot be followed (out of the drive, to nothing, in a loop), and
+// a folder link that leads back into a folder being copied: such a link is never followed. A copy stops at its first failure to write or when the learner cancels; what was
 // copied until then stays.
 CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std::string_view destinationFolder,
                          CopyProgress& progress, const std::vector<std::string>& holdBack = {});
@@ -75,25 +76,19 @@ bool matchesPattern(std::string_view name, std::string_view pattern);
 // Removes the temporary files that copies killed halfway left in a folder and the folders below it.
 void removeCopyLeftovers(const FileSystem& files, std::string_view winFolder);
 
-// The reason of a failed copy as the learner reads it: the copy could not write its destination.
-std::string copyErrorText(const std::error_code& why);
-
 // Why a host file cannot be read to its end; empty when it can. A folder or anything else that is
 // no plain file cannot be read as one.
 std::error_code fileReadFailure(const std::filesystem::path& host);
-// Why a host folder cannot be listed; empty when it can.
+// Why a host folder cannot be listed (not_a_directory for anything else); empty when it can.
 std::error_code folderReadFailure(const std::filesystem::path& host);
 
 // For a source that FileSystem::resolve does not find: the folder above it that exists but cannot
-// be listed, with the reason, so that the source may be there unseen. Nothing when the deepest
-// folder above it that exists can be listed: then the source is not there.
+// be listed (or is no folder), with the reason, so that the source may be there unseen. Nothing
+// when the deepest folder above it that exists can be listed: then the source is not there.
 struct UnreadableFolder {
     std::string winPath;
     std::error_code why;
 };
 std::optional<UnreadableFolder> unreadableFolderAbove(const FileSystem& files, std::string_view winPath);
-
-// The reason a source file or folder cannot be read, as the learner reads it.
-std::string readErrorText(const std::error_code& why);
 
 }  // namespace lx

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <fstream>
 
 #include "forms/errors.h"
@@ -197,7 +199,7 @@ TEST_F(Course, AnInterruptedFileCopyIsCompletedOnTheNextStart) {
 }
 
 // Whatever of the disc cannot be left there, or damaged on it, for the whole of a test case.
-enum class Spoil { Remove, Empty, Folder, Unreadable, Unopenable };
+enum class Spoil { Remove, Empty, Folder, Unreadable, Unopenable, Corrupt, BrokenLink, LoopBack };
 
 std::optional<lx::testing::FaultyDisks> spoil(const fs::path& what, Spoil how) {
     using lx::testing::DiskFaults;
@@ -212,10 +214,26 @@ std::optional<lx::testing::FaultyDisks> spoil(const fs::path& what, Spoil how) {
             fs::remove_all(what);
             fs::create_directories(what / "inside");
             return std::nullopt;
+        case Spoil::BrokenLink:
+            fs::remove_all(what);
+            fs::create_symlink("nowhere", what);
+            return std::nullopt;
+        case Spoil::LoopBack:  // a folder link to the folder it is in
+            fs::remove(what);
+            fs::create_directory_symlink(".", what);
+            return std::nullopt;
         case Spoil::Unreadable: faults.unreadable = what; break;
         case Spoil::Unopenable: faults.unopenable = what; break;
+        case Spoil::Corrupt: faults.corrupt = what; break;
     }
     return std::optional<lx::testing::FaultyDisks>(std::in_place, faults);
+}
+
+// How many folders deep the deepest file or folder lies.
+int depthOf(const fs::path& c) {
+    int most = 0;
+    for (auto it = fs::recursive_directory_iterator(c); it != fs::recursive_directory_iterator(); ++it) most = std::max(most, it.depth() + 1);
+    return most;
 }
 
 bool leftoversOn(const fs::path& c) {
@@ -245,6 +263,16 @@ TEST_F(Course, WhatTheDiscLacksOrCannotGiveIsSkippedNamedOnceAndHoldsNoMarkBack)
         {"lxtyp/p15bmp", Spoil::Unopenable, "e:\\lxtyp\\P15bmp：沒有讀取的權限", false, false},
         {"lxtyp/add/more", Spoil::Unopenable, "e:\\lxtyp\\add\\more：沒有讀取的權限", false, false},
         {"lxtyp/LATX0.jpg", Spoil::Unreadable, "e:\\lxtyp\\LATX0.jpg：資料讀取錯誤", false, false},
+        // A damaged file system: the folder is listed, but looking into it fails.
+        {"lxtyp/p15bmp", Spoil::Corrupt, "e:\\lxtyp\\P15bmp：光碟的檔案系統已損壞", false, false},
+        {"lxtyp/add/more", Spoil::Corrupt, "e:\\lxtyp\\add\\more：光碟的檔案系統已損壞", false, false},
+        {"lxtyp/k2.bmp", Spoil::Corrupt, "e:\\lxtyp\\k2.bmp：光碟的檔案系統已損壞", false, false},
+        // Links that lead nowhere or round in a loop, named where they lie; a loop is copied once.
+        {"lxtyp/k2.bmp", Spoil::BrokenLink, "e:\\lxtyp\\k2.bmp：這個連結指向不存在的檔案或資料夾", false, false},
+        {"lxtyp/add/gp102.bmp", Spoil::BrokenLink, "e:\\lxtyp\\add\\gp102.bmp：這個連結指向不存在的檔案或資料夾", false, false},
+        {"lxtyp/p15bmp/p5a1.bmp", Spoil::BrokenLink, "e:\\lxtyp\\P15bmp\\p5a1.bmp：這個連結指向不存在的檔案或資料夾", false, false},
+        {"lxtyp/add/more/again", Spoil::LoopBack, "e:\\lxtyp\\add\\more\\again：這是繞成迴圈的連結", false, false},
+        {"lxtyp/p15bmp/again", Spoil::LoopBack, "e:\\lxtyp\\P15bmp\\again：這是繞成迴圈的連結", false, false},
         // The marks' own files: the copy is complete without them all the same.
         {"lxtyp/a.bmp", Spoil::Remove, "e:\\lxtyp\\a.bmp：找不到檔案", true, false},
         {"lxtyp/add/Gp101.bmp", Spoil::Remove, "e:\\lxtyp\\add\\Gp101.bmp：找不到檔案", false, true},
@@ -274,6 +302,7 @@ TEST_F(Course, WhatTheDiscLacksOrCannotGiveIsSkippedNamedOnceAndHoldsNoMarkBack)
         EXPECT_EQ(w.onC("lxtyp/add/Gp101.bmp"), !k.secondNoted);
         EXPECT_EQ(w.onC("lxtyp/.copied-add-Gp101.bmp"), k.secondNoted);
         EXPECT_FALSE(leftoversOn(w.c())) << "nothing half-written left";
+        EXPECT_LE(depthOf(w.c()), 4) << "no folder copied into itself";
         EXPECT_TRUE(w.onC("lxtyp/mixdrill.exe")) << "the copy went past what it skipped";
         EXPECT_TRUE(w.onC("lxtyp/vedio/wave/過目不~1.wav"));
         EXPECT_TRUE(w.onC("lxtyp/LATX1.jpg"));
@@ -286,7 +315,7 @@ TEST_F(Course, WhatTheDiscLacksOrCannotGiveIsSkippedNamedOnceAndHoldsNoMarkBack)
         faults.reset();
         CourseWorld again;
         fs::remove_all(again.root.path());
-        fs::copy(w.root.path(), again.root.path(), fs::copy_options::recursive);
+        fs::copy(w.root.path(), again.root.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         auto stillSpoilt = spoil(again.root.path() / "disc" / k.path, k.how);
         again.start();
         EXPECT_EQ(again.texts().size(), 1u);
@@ -318,6 +347,46 @@ TEST(CourseMessages, AtMostTenMissingNamesThenHowManyMore) {
     EXPECT_EQ(text.substr(text.rfind('\n') + 1), "……及其他 2 項");
     names.resize(10);
     EXPECT_EQ(missingFilesText(names).find("其他"), std::string::npos);
+}
+
+// Chinese only, never a letter of a library's English.
+bool chineseOnly(const std::string& text) {
+    return !text.empty() && std::none_of(text.begin(), text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }) &&
+           std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+}
+
+TEST(CourseMessages, EveryErrorCodeGivesAChineseCauseAndAdvice) {
+    std::vector<std::error_code> codes;
+    for (int e = 1; e < 140; ++e) {
+        codes.emplace_back(e, std::generic_category());
+        codes.emplace_back(e, std::system_category());
+    }
+    codes.push_back(LinkError::LeavesDrive);
+    codes.push_back(LinkError::LeadsNowhere);
+    codes.emplace_back(100000, std::generic_category());
+    for (const std::error_code& why : codes) {
+        SCOPED_TRACE(why.category().name() + std::string(" ") + std::to_string(why.value()) + " " + why.message());
+        EXPECT_TRUE(chineseOnly(readCause(why, false))) << readCause(why, false);
+        EXPECT_TRUE(chineseOnly(readCause(why, true))) << readCause(why, true);
+        EXPECT_TRUE(chineseOnly(writeCause(why))) << writeCause(why);
+        const std::string advice = writeAdvice(why);
+        EXPECT_TRUE(chineseOnly(advice)) << advice;
+        EXPECT_EQ(advice.substr(advice.size() - 3), "。");
+    }
+    // A later start copies by itself only where the cause may pass; else the advice says what to
+    // do first, the same for a full disk as for a used-up quota.
+    const std::string again = "下次開啟課程時會再複製。";
+    for (int e : {EIO, EMFILE, ENFILE, ENOMEM, EAGAIN, ETIMEDOUT, 100000})
+        EXPECT_EQ(writeAdvice(std::error_code(e, std::generic_category())), again) << e;
+    for (int e : {ENOSPC, EDQUOT, EFBIG, EROFS, EACCES, EPERM, EEXIST, EISDIR, EUCLEAN, ELOOP, ENAMETOOLONG})
+        EXPECT_NE(writeAdvice(std::error_code(e, std::generic_category())), again) << e;
+    EXPECT_EQ(writeAdvice(std::error_code(EDQUOT, std::generic_category())), "請先清出磁碟空間，再開啟課程。");
+    EXPECT_NE(writeCause(std::error_code(EDQUOT, std::generic_category())), writeCause(std::error_code(ENOSPC, std::generic_category())));
+    // What is missing is named as a file or a folder; a folder that cannot be read is not missing.
+    const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
+    EXPECT_EQ(readCause(missing, false), "找不到檔案");
+    EXPECT_EQ(readCause(missing, true), "找不到資料夾");
+    for (int e : {EACCES, EIO, EUCLEAN, ENOTDIR, ELOOP}) EXPECT_EQ(readCause(std::error_code(e, std::generic_category()), true).find("找不到"), std::string::npos) << e;
 }
 
 TEST_F(Course, AHardDiskFailureStopsTheCopyWithOneMessageAndNoMark) {
@@ -367,6 +436,8 @@ TEST_F(Course, AHardDiskFailureIsOneMessageWithItsCauseAndWhatToDo) {
         {"read-only hard disk, folder copies", &DiskFaults::readOnly, true, false,
          "無法建立資料夾 c:\\lxtyp\\add：磁碟有防寫保護。請先解除磁碟的防寫保護，再開啟課程。"},
         {"full hard disk", &DiskFaults::full, false, false, "無法複製 c:\\lxtyp\\a1.bmp：磁碟已滿。請先清出磁碟空間，再開啟課程。"},
+        {"hard disk over its quota", &DiskFaults::overQuota, false, false,
+         "無法複製 c:\\lxtyp\\a1.bmp：磁碟配額已用完。請先清出磁碟空間，再開啟課程。"},
         {"full hard disk, folder copies", &DiskFaults::full, true, false,
          "無法複製 c:\\lxtyp\\add\\gp102.bmp：磁碟已滿。請先清出磁碟空間，再開啟課程。"},
         {"hard disk that cannot be opened", &DiskFaults::unopenable, true, false,
@@ -422,28 +493,45 @@ TEST_F(Course, AHardDiskFailureIsOneMessageWithItsCauseAndWhatToDo) {
     }
 }
 
-TEST_F(Course, AFolderThatCannotBeMadeIsNamedWithItsCause) {
+TEST_F(Course, WhatStandsInTheWayOnTheHardDiskIsNamedWithWhatToDo) {
     struct Case {
-        const char* fileInTheWay;
+        const char* inTheWay;
+        bool linkOut;    // a link that leads out of drive c, else a file
         bool firstMark;  // the file-by-file copy was done before
         const char* text;
     };
     const Case cases[] = {
-        {"lxtyp", false, "無法建立資料夾 c:\\lxtyp：已有同名的檔案或資料夾。請先將它移走或改名，再開啟課程。"},
-        {"lxtyp/vedio", false, "無法建立資料夾 c:\\lxtyp\\vedio：已有同名的檔案或資料夾。請先將它移走或改名，再開啟課程。"},
-        {"lxtyp/P15bmp", true, "無法建立資料夾 c:\\lxtyp\\P15bmp：已有同名的檔案或資料夾。請先將它移走或改名，再開啟課程。"},
+        {"lxtyp", false, false, "無法建立資料夾 c:\\lxtyp：已有同名的檔案或資料夾。請先將它移走或改名，再開啟課程。"},
+        {"lxtyp/vedio", false, false, "無法建立資料夾 c:\\lxtyp\\vedio：已有同名的檔案或資料夾。請先將它移走或改名，再開啟課程。"},
+        {"lxtyp/P15bmp", false, true, "無法建立資料夾 c:\\lxtyp\\P15bmp：已有同名的檔案或資料夾。請先將它移走或改名，再開啟課程。"},
+        {"lxtyp", true, false, "無法建立資料夾 c:\\lxtyp：這是指向這個磁碟以外的連結。請先移走這個連結，再開啟課程。"},
+        {"lxtyp/add", true, true, "無法建立資料夾 c:\\lxtyp\\add：這是指向這個磁碟以外的連結。請先移走這個連結，再開啟課程。"},
+        {"lxtyp/k2.bmp", true, false, "無法複製 c:\\lxtyp\\k2.bmp：這是指向這個磁碟以外的連結。請先移走這個連結，再開啟課程。"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.fileInTheWay);
+        SCOPED_TRACE(k.inTheWay);
         CourseWorld w;
         if (k.firstMark) w.root.write("c/lxtyp/a.bmp", "old");
-        w.root.write(std::string("c/") + k.fileInTheWay, "a file");
+        const fs::path place = w.c() / k.inTheWay;
+        if (k.linkOut) {
+            w.root.write("outside/k2.bmp", "not drive c's");
+            fs::create_directories(place.parent_path());
+            if (place.extension() == ".bmp") fs::create_symlink(w.root.path() / "outside/k2.bmp", place);
+            else fs::create_directory_symlink(w.root.path() / "outside", place);
+        } else {
+            w.root.write(std::string("c/") + k.inTheWay, "a file");
+        }
         w.start();
         auto t = w.texts();
         ASSERT_EQ(t.size(), 2u);
         EXPECT_EQ(t[1], k.text);
         EXPECT_FALSE(w.onC("lxtyp/add/Gp101.bmp"));
         EXPECT_TRUE(w.menu().isVisible());
+        if (k.linkOut) {
+            EXPECT_EQ(readFile(w.root.path() / "outside/k2.bmp"), "not drive c's");
+            EXPECT_EQ(std::distance(fs::directory_iterator(w.root.path() / "outside"), fs::directory_iterator()), 1)
+                << "nothing written outside drive c";
+        }
     }
 }
 

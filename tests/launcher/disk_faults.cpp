@@ -23,7 +23,7 @@ namespace lx::testing {
 namespace {
 
 struct Active {
-    std::string readOnly, full, damaged, unopenable, unreadable, counted;
+    std::string readOnly, full, overQuota, damaged, unopenable, unreadable, corrupt, counted;
 };
 std::atomic<const Active*> active{nullptr};
 std::atomic<int> failed{0};
@@ -64,6 +64,7 @@ int openFault(int dirfd, const char* file, int flags) {
     if (!a) return 0;
     const std::string path = pathAt(dirfd, file);
     if (under(path, a->unopenable)) return fault(EACCES);
+    if (under(path, a->corrupt)) return fault(EUCLEAN);
     const bool writes = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
     if (writes && under(path, a->readOnly)) return fault(EROFS);
     if (under(path, a->counted)) ++opened;
@@ -77,10 +78,16 @@ int readFault(int fd) {
 
 int writeFault(int fd) {
     const Active* a = active.load();
-    if (!a || (a->full.empty() && a->damaged.empty())) return 0;
+    if (!a || (a->full.empty() && a->overQuota.empty() && a->damaged.empty())) return 0;
     const std::string path = pathOfFd(fd);
     if (under(path, a->full)) return fault(ENOSPC);
+    if (under(path, a->overQuota)) return fault(EDQUOT);
     return under(path, a->damaged) ? fault(EIO) : 0;
+}
+
+int statFault(const char* path) {
+    const Active* a = active.load();
+    return a && !a->corrupt.empty() && under(pathAt(AT_FDCWD, path), a->corrupt) ? fault(EUCLEAN) : 0;
 }
 
 int makeFault(const char* path) {
@@ -108,8 +115,9 @@ mode_t modeOf(int flags, va_list ap) { return (flags & (O_CREAT | O_TMPFILE)) !=
 }  // namespace
 
 FaultyDisks::FaultyDisks(DiskFaults f) {
-    auto* a = new Active{hostString(f.readOnly),   hostString(f.full),       hostString(f.damaged),
-                         hostString(f.unopenable), hostString(f.unreadable), hostString(f.counted)};
+    auto* a = new Active{hostString(f.readOnly),   hostString(f.full),       hostString(f.overQuota),
+                         hostString(f.damaged),    hostString(f.unopenable), hostString(f.unreadable),
+                         hostString(f.corrupt),    hostString(f.counted)};
     failed = 0;
     opened = 0;
     active.store(a);
@@ -177,6 +185,16 @@ ssize_t copy_file_range(int in, off64_t* inAt, int out, off64_t* outAt, size_t s
 ssize_t sendfile(int out, int in, off_t* at, size_t size) noexcept {
     static const auto next = real<ssize_t (*)(int, int, off_t*, size_t)>("sendfile");
     return unlessFault(readFault(in) ? EIO : writeFault(out), [&] { return next(out, in, at, size); });
+}
+
+int stat(const char* path, struct stat* st) noexcept {
+    static const auto next = real<int (*)(const char*, struct stat*)>("stat");
+    return unlessFault(statFault(path), [&] { return next(path, st); });
+}
+
+int lstat(const char* path, struct stat* st) noexcept {
+    static const auto next = real<int (*)(const char*, struct stat*)>("lstat");
+    return unlessFault(statFault(path), [&] { return next(path, st); });
 }
 
 int mkdir(const char* path, mode_t mode) noexcept {

@@ -10,9 +10,11 @@ namespace lx::testing {
 struct DiskFaults {
     std::filesystem::path readOnly;    // making, creating or renaming anything fails: EROFS
     std::filesystem::path full;        // writing data to a file fails: ENOSPC
+    std::filesystem::path overQuota;   // writing data to a file fails: EDQUOT
     std::filesystem::path damaged;     // writing data to a file fails: EIO
     std::filesystem::path unopenable;  // opening a file or listing a folder fails: EACCES
     std::filesystem::path unreadable;  // reading a file's data fails: EIO
+    std::filesystem::path corrupt;     // looking at it (stat), opening or listing fails: EUCLEAN
     std::filesystem::path counted;     // no fault: the files opened and folders listed are counted
 };
 

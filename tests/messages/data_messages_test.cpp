@@ -257,6 +257,19 @@ TEST(DamagedDiscMessages, FirstkeyAndTheCourseMenu) {
          [](DiscCopy& w) { w.app.start("晶格介紹"); }, "光碟上下列檔案或資料夾未能複製，其餘的已經複製：\ne:\\lxtyp\\k2.bmp：這是資料夾，不是檔案", false, 1},
         {"a file where the hard disk's folder goes", [](DiscCopy& w) { w.root.write("c/lxtyp", "x"); },
          [](DiscCopy& w) { w.app.start("晶格介紹"); }, "無法建立資料夾 c:\\lxtyp：", false, 1},
+        {"a link on the disc that leads nowhere", [](DiscCopy& w) { fs::create_symlink("nowhere.bmp", w.disc / "lxtyp/p15bmp/lost.bmp"); },
+         [](DiscCopy& w) { w.app.start("晶格介紹"); },
+         "光碟上下列檔案或資料夾未能複製，其餘的已經複製：\ne:\\lxtyp\\P15bmp\\lost.bmp：這個連結指向不存在的檔案或資料夾", false, 1},
+        {"a folder link on the disc back to its own folder", [](DiscCopy& w) { fs::create_directory_symlink(".", w.disc / "lxtyp/add/again"); },
+         [](DiscCopy& w) { w.app.start("晶格介紹"); },
+         "光碟上下列檔案或資料夾未能複製，其餘的已經複製：\ne:\\lxtyp\\add\\again：這是繞成迴圈的連結", false, 1},
+        {"a hard disk's folder that is a link out of drive c",
+         [](DiscCopy& w) {
+             fs::create_directories(w.root.path() / "elsewhere");
+             fs::create_directory_symlink(w.root.path() / "elsewhere", w.c / "lxtyp");
+         },
+         [](DiscCopy& w) { w.app.start("晶格介紹"); },
+         "無法建立資料夾 c:\\lxtyp：這是指向這個磁碟以外的連結。請先移走這個連結，再開啟課程。", false, 1},
     };
     for (const Case& k : cases)
         play(k, program<launcher::CourseModule>([](forms::Application& app, launcher::CourseModule& m) { launcher::registerCourse(app, m); }), launcher::courseTitle);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -152,7 +153,7 @@ TEST_F(Folders, ASourceThatIsNoPlainFileIsLeftOutAndNamedWithItsCause) {
     ASSERT_EQ(out.unread.size(), 1u);
     EXPECT_EQ(out.unread[0].winPath, "e:\\src\\b.bmp");
     EXPECT_FALSE(out.unread[0].folder);
-    EXPECT_EQ(readErrorText(out.unread[0].why), "這不是一般的檔案");
+    EXPECT_EQ(out.unread[0].why, std::errc::invalid_argument);
     EXPECT_EQ(read("c/dst/a.bmp"), "x");
     EXPECT_EQ(read("c/dst/c.bmp"), "x") << "the copy went past it";
     EXPECT_FALSE(fs::exists(tmp / "c/dst/b.bmp"));
@@ -164,31 +165,10 @@ TEST_F(Folders, ASourceThatIsNoPlainFileIsLeftOutAndNamedWithItsCause) {
     EXPECT_EQ(fileReadFailure(tmp / "disc/src/none.bmp"), std::errc::no_such_file_or_directory);
     EXPECT_FALSE(folderReadFailure(tmp / "disc/src"));
     EXPECT_EQ(folderReadFailure(tmp / "disc/none"), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(folderReadFailure(tmp / "disc/src/a.bmp"), std::errc::not_a_directory);
     // Above a source that is not there lies a folder that reads: then it is simply missing.
     EXPECT_FALSE(unreadableFolderAbove(files, "e:\\src\\none.bmp"));
     EXPECT_FALSE(unreadableFolderAbove(files, "e:\\none\\deeper\\none.bmp"));
-}
-
-TEST(CopyMessages, ReadAndWriteFailuresHaveTheirOwnCauses) {
-    struct Case {
-        std::errc why;
-        const char* reading;  // nullptr: no read fails so
-        const char* writing;
-    };
-    const Case cases[] = {
-        {std::errc::permission_denied, "沒有讀取的權限", "沒有寫入的權限"},
-        {std::errc::io_error, "資料讀取錯誤", "磁碟讀寫錯誤"},
-        {std::errc::no_such_file_or_directory, "找不到檔案", "找不到檔案"},
-        {std::errc::no_space_on_device, nullptr, "磁碟已滿"},
-        {std::errc::read_only_file_system, nullptr, "磁碟有防寫保護"},
-        {std::errc::is_a_directory, "這是資料夾，不是檔案", "已有同名的檔案或資料夾"},
-    };
-    for (const Case& k : cases) {
-        if (k.reading) {
-            EXPECT_EQ(readErrorText(std::make_error_code(k.why)), k.reading);
-        }
-        EXPECT_EQ(copyErrorText(std::make_error_code(k.why)), k.writing);
-    }
 }
 
 TEST_F(Folders, CancellingStopsAfterTheCurrentFile) {
@@ -202,15 +182,59 @@ TEST_F(Folders, CancellingStopsAfterTheCurrentFile) {
     EXPECT_FALSE(fs::exists(tmp / "c/dst/c.bmp"));
 }
 
-TEST_F(Folders, NothingLeavesTheDriveThroughALink) {
+TEST_F(Folders, LinksThatCannotBeFollowedAreNamedAndNoFolderIsCopiedIntoItself) {
     write("outside/secret.txt");
     write("disc/src/a.bmp");
-    fs::create_directory_symlink(tmp / "outside", tmp / "disc/src/link");
+    write("disc/src/sub/b.bmp");
+    fs::create_directory_symlink(tmp / "outside", tmp / "disc/src/out");
+    fs::create_symlink("nothing.bmp", tmp / "disc/src/gone.bmp");
+    fs::create_symlink("ring2", tmp / "disc/src/ring1");
+    fs::create_symlink("ring1", tmp / "disc/src/ring2");
+    // Back to the folder being copied, and to itself: a walk through them never ends.
+    fs::create_directory_symlink("..", tmp / "disc/src/sub/back");
+    fs::create_directory_symlink(".", tmp / "disc/src/sub/self");
+    // A link to a folder beside it is no loop: copied as a folder.
+    fs::create_directory_symlink("sub", tmp / "disc/src/twin");
     Counting progress;
     auto out = copyMatching(files, "e:\\src\\*.*", "c:\\dst\\", progress);
     EXPECT_EQ(out.status, CopyOutcome::Status::Done);
-    EXPECT_FALSE(fs::exists(tmp / "c/dst/link"));
-    EXPECT_TRUE(fs::exists(tmp / "c/dst/a.bmp"));
+    std::vector<std::pair<std::string, std::error_code>> unread;
+    for (const UnreadSource& u : out.unread) unread.emplace_back(u.winPath, u.why);
+    const std::error_code loop = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    EXPECT_EQ(unread, (std::vector<std::pair<std::string, std::error_code>>{
+                          {"e:\\src\\gone.bmp", LinkError::LeadsNowhere},
+                          {"e:\\src\\out", LinkError::LeavesDrive},
+                          {"e:\\src\\ring1", loop},
+                          {"e:\\src\\ring2", loop},
+                          {"e:\\src\\sub\\back", loop},
+                          {"e:\\src\\sub\\self", loop},
+                          {"e:\\src\\twin\\back", loop},
+                          {"e:\\src\\twin\\self", loop},
+                      }));
+    EXPECT_EQ(out.filesCopied, 3u);
+    EXPECT_EQ(read("c/dst/sub/b.bmp"), "x");
+    EXPECT_EQ(read("c/dst/twin/b.bmp"), "x");
+    std::vector<std::string> made;
+    for (auto& e : fs::recursive_directory_iterator(tmp / "c/dst"))
+        if (e.is_directory()) made.push_back(fs::relative(e.path(), tmp / "c/dst").string());
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(made, (std::vector<std::string>{"sub", "twin"})) << "each folder once, no link copied";
+    EXPECT_FALSE(fs::exists(tmp / "c/dst/out"));
+
+    // The same links named as sources of their own.
+    struct Case {
+        const char* source;
+        std::error_code why;
+    };
+    const Case cases[] = {{"e:\\src\\gone.bmp", LinkError::LeadsNowhere},
+                          {"e:\\src\\out\\*.*", LinkError::LeavesDrive},
+                          {"e:\\src\\ring1\\*.*", loop}};
+    for (const Case& k : cases) {
+        out = copyMatching(files, k.source, "c:\\dst2\\", progress);
+        EXPECT_EQ(out.status, CopyOutcome::Status::Done) << k.source;
+        ASSERT_EQ(out.unread.size(), 1u) << k.source;
+        EXPECT_EQ(out.unread[0].why, k.why) << k.source;
+    }
 }
 
 TEST_F(Folders, ReplacesWhateverTheCaseAndNeverWritesThroughALink) {
@@ -226,7 +250,7 @@ TEST_F(Folders, ReplacesWhateverTheCaseAndNeverWritesThroughALink) {
     EXPECT_FALSE(fs::exists(tmp / "c/dst/a.bmp"));
     EXPECT_EQ(out.status, CopyOutcome::Status::Failed);
     EXPECT_EQ(out.failedPath, "c:\\dst\\b.bmp");
-    EXPECT_EQ(copyErrorText(out.why), "沒有寫入的權限");
+    EXPECT_EQ(out.why, LinkError::LeavesDrive);
     EXPECT_EQ(read("outside/b.txt"), "outside");
 }
 
