@@ -159,8 +159,8 @@ LessonLayout::LessonLayout(const LessonData& d) {
 
     // Tiles to the right of their exercise's boxes, each level with the box it feeds where that is
     // free, else in the next free place below it, or at the top of a further column; where the
-    // room beside the boxes is full, directly below them. A tile never stands nearer to another
-    // exercise's boxes than to its own, so the learner finds it by its own example.
+    // room beside the boxes is full, directly below them. A tile stands at most half as far from
+    // its own exercise's boxes as from any other's, so the learner sees at a glance whose it is.
     std::vector<std::vector<Rect>> boxRects(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         for (auto name : d.exercises[static_cast<std::size_t>(i)].boxes)
@@ -179,12 +179,15 @@ LessonLayout::LessonLayout(const LessonData& d) {
             if (own[k].left == own[k - 1].left && own[k].top > own[k - 1].top) step = std::min(step, own[k].top - own[k - 1].top);
         int tileLeft = tileLefts[static_cast<std::size_t>(i)];
         const int boxesRight = tileLeft - 100;
-        // Halfway to the boxes of the next exercise on the right, when they stand that close.
+        // Where the boxes of the next exercise on the right stand that close, the tiles keep a
+        // third of the room beside them on their own side, in whole pixels: half as far from their
+        // own boxes as from those.
         for (std::size_t j = 0; j < boxRects.size(); ++j) {
             if (j == static_cast<std::size_t>(i)) continue;
             for (const Rect& b : boxRects[j])
-                if (b.left >= boxesRight && b.top < end && firstTop < b.top + b.height)
-                    tileLeft = std::max(boxesRight + 15, std::min(tileLeft, (boxesRight + b.left - tileSide) / 2));
+                if (const int third = (b.left - boxesRight - tileSide) / 3;
+                    b.left >= boxesRight && b.top < end && firstTop < b.top + b.height && boxesRight + third < tileLeft)
+                    tileLeft = boxesRight + std::max(15, third / 15 * 15);
         }
         auto clear = [&](const Rect& r) {
             for (const Rect& t : taken)
@@ -196,6 +199,7 @@ LessonLayout::LessonLayout(const LessonData& d) {
             const long long dy = std::max({0, b.top - (a.top + a.height), a.top - (b.top + b.height)});
             return dx * dx + dy * dy;
         };
+        // At most half as far from its own boxes as from any other exercise's (squared gaps).
         auto byOwnBoxes = [&](const Rect& r) {
             long long nearestOwn = -1;
             for (const Rect& b : own)
@@ -204,7 +208,7 @@ LessonLayout::LessonLayout(const LessonData& d) {
             for (std::size_t j = 0; j < boxRects.size(); ++j)
                 if (j != static_cast<std::size_t>(i))
                     for (const Rect& b : boxRects[j])
-                        if (distance(r, b) < nearestOwn) return false;
+                        if (distance(r, b) < 4 * nearestOwn) return false;
             return true;
         };
         auto fits = [&](const Rect& r) { return r.top + r.height <= end && r.left + r.width <= d.clientWidth && clear(r) && byOwnBoxes(r); };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -214,8 +215,9 @@ long long gapSquared(const Rect& a, const Rect& b) {
     return dx * dx + dy * dy;
 }
 
-// A tile the helper places stands beside or below its own exercise's boxes: no other exercise's
-// box is nearer to it than the nearest of its own, so the learner finds it by the right example.
+// A tile the helper places stands so close to its own exercise's boxes that the learner sees at
+// a glance whose it is: its gap to the nearest of them is at most half its gap to any other
+// exercise's box.
 TEST_P(EveryLesson, EveryPlacedTileStandsByItsOwnExercisesBoxes) {
     for (const auto& t : lesson().tiles) {
         if (t.rect != Rect{}) continue;  // where the tables place it
@@ -239,8 +241,10 @@ TEST_P(EveryLesson, EveryPlacedTileStandsByItsOwnExercisesBoxes) {
                 if (!own[i]) other = std::string(b);
             }
         if (nearestOwn < 0) continue;  // a tile of no exercise
-        EXPECT_TRUE(nearestOther < 0 || nearestOwn <= nearestOther)
-            << describe(form_->get(t.name)) << " stands nearer to " << describe(form_->get(other)) << " than to its own boxes";
+        // Squared gaps: twice the one is at most the other.
+        EXPECT_TRUE(nearestOther < 0 || 4 * nearestOwn <= nearestOther)
+            << describe(form_->get(t.name)) << " stands " << std::sqrt(static_cast<double>(nearestOwn)) << " twips from its own boxes and "
+            << std::sqrt(static_cast<double>(nearestOther)) << " from " << describe(form_->get(other));
     }
 }
 
