@@ -58,7 +58,7 @@ struct InputMethod : ::testing::Test {
     bool enabled() const { return window->testAttribute(Qt::WA_InputMethodEnabled) && window->inputMethodQuery(Qt::ImEnabled).toBool(); }
 
     ManualClock clock;
-    Application app{"test", Services{.clock = &clock}};
+    Application app{"test", Services{nullptr, &clock}};
     ViewHost view;
     TypingForm* form = nullptr;
     FormWindow* window = nullptr;
@@ -212,7 +212,7 @@ struct ComposingThroughAPause : ::testing::TestWithParam<bool> {
     ControlWidget& widget(int i) { return *view.widgetOf(row(i)); }
 
     ManualClock clock;
-    Application app{"test", Services{.clock = &clock}};
+    Application app{"test", Services{nullptr, &clock}};
     ViewHost view;
     Form* form = nullptr;
     FormWindow* window = nullptr;
