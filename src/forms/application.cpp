@@ -290,6 +290,7 @@ void Application::endBusy() {
         heldInput_.pop_front();
         input();
     }
+    if (!busy() && !ended_) observer().busyEnded();
 }
 
 void Application::sendKeys(std::string_view k) { keys_->sendKeys(k); }

@@ -37,6 +37,7 @@ public:
     virtual void controlAdded(Control&) {}
     virtual void controlChanged(Control&, Property) {}
     virtual void focusChanged(Form&, Control*) {}
+    virtual void busyEnded() {}            // a pause (busyFor) is over and its held input delivered
     virtual void dragStarted(Control&) {}
     virtual void dragEnded() {}
     virtual void programEnded() {}

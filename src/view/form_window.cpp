@@ -43,10 +43,14 @@ protected:
         }
     }
     void mousePressEvent(QMouseEvent* e) override {
-        host_.pointerPressed(window_, e->position().toPoint(), e->button(), e->modifiers(), false);
+        window_.learnerPress([&] {
+            host_.pointerPressed(window_, e->position().toPoint(), e->button(), e->modifiers(), false);
+        });
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
-        host_.pointerPressed(window_, e->position().toPoint(), e->button(), e->modifiers(), true);
+        window_.learnerPress([&] {
+            host_.pointerPressed(window_, e->position().toPoint(), e->button(), e->modifiers(), true);
+        });
     }
     void mouseMoveEvent(QMouseEvent* e) override { host_.pointerMoved(window_, e->position().toPoint()); }
     void mouseReleaseEvent(QMouseEvent* e) override {
@@ -189,6 +193,8 @@ void FormWindow::restack() {
 
 void FormWindow::detach() {
     detached_ = true;
+    composition_.clear();
+    showComposition();
     endDrag();
     clearControls();
 }
@@ -340,19 +346,27 @@ void FormWindow::inputMethodEvent(QInputMethodEvent* e) {
     e->accept();
     if (detached_) return;
     // The composition goes first: the committed text's Change may move the focus or unload.
-    showPreedit(e->preeditString());
+    composition_ = e->preeditString();
+    showComposition();
     host_.textCommitted(*this, e->commitString());
+    // A composition that has ended no longer keeps the input method on.
+    if (composition_.isEmpty() && testAttribute(Qt::WA_InputMethodEnabled) != inputMethodOn()) syncInputMethod();
 }
 
-void FormWindow::showPreedit(const QString& text) {
-    ControlWidget* w = text.isEmpty() || detached_ || !takesInputMethodText(form_) ? nullptr : widgetOf(form_.focused());
+void FormWindow::showComposition() {
+    // While the program is busy the composition waits, as the keys that make it would: the box
+    // that has the focus may be finished when the pause ends, and the composition goes on in the
+    // box that has the focus then.
+    ControlWidget* w = composition_.isEmpty() || detached_ || host_.app().busy() || !takesInputMethodText(form_)
+                           ? nullptr
+                           : widgetOf(form_.focused());
     if (preeditWidget_ && preeditWidget_ != w) {
         preeditWidget_->setProperty(preeditProperty, QVariant());
         preeditWidget_->update();
     }
     preeditWidget_ = w;
-    if (w) {
-        w->setProperty(preeditProperty, text);
+    if (w && w->property(preeditProperty).toString() != composition_) {
+        w->setProperty(preeditProperty, composition_);
         w->update();
     }
 }
@@ -361,10 +375,16 @@ QString FormWindow::preeditText() const {
     return preeditWidget_ ? preeditWidget_->property(preeditProperty).toString() : QString();
 }
 
+bool FormWindow::inputMethodOn() const {
+    // An open composition keeps the input method on wherever the program moves the focus: turning
+    // it off would make the input method commit its guess.
+    return !detached_ && (takesInputMethodText(form_) || !composition_.isEmpty());
+}
+
 QVariant FormWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
     if (detached_) return QWidget::inputMethodQuery(query);
     switch (query) {
-        case Qt::ImEnabled: return takesInputMethodText(form_);
+        case Qt::ImEnabled: return inputMethodOn();
         case Qt::ImCursorRectangle: {
             const QRect r = inputMethodArea(form_, host_.scale());
             return r.isNull() ? QVariant(QRect()) : QVariant(r.translated(client_->mapTo(this, QPoint(0, 0))));
@@ -374,14 +394,23 @@ QVariant FormWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void FormWindow::syncInputMethod() {
-    const bool takes = !detached_ && takesInputMethodText(form_);
-    // A composition belongs to the box it was begun in.
-    if (preeditWidget_ && (!takes || preeditWidget_ != widgetOf(form_.focused()))) {
-        QGuiApplication::inputMethod()->reset();
-        showPreedit(QString());
-    }
-    if (testAttribute(Qt::WA_InputMethodEnabled) != takes) setAttribute(Qt::WA_InputMethodEnabled, takes);
+    // The composition follows the focus wherever the program moves it; only the learner ends it
+    // with a click (see learnerPress).
+    showComposition();
+    const bool on = inputMethodOn();
+    if (testAttribute(Qt::WA_InputMethodEnabled) != on) setAttribute(Qt::WA_InputMethodEnabled, on);
     if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImCursorRectangle);
+}
+
+void FormWindow::learnerPress(const std::function<void()>& press) {
+    const Control* before = form_.focused();
+    press();
+    if (detached_ || composition_.isEmpty() || form_.focused() == before) return;
+    // A click that moves the focus ends the composition, as leaving a box ends it elsewhere (the
+    // input method may commit what it has, into the box that has the focus now).
+    QGuiApplication::inputMethod()->reset();
+    composition_.clear();
+    syncInputMethod();
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* e) {

@@ -2,6 +2,7 @@
 // The top-level window of one form: its menu bar and its client area with the control widgets.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 #include "forms/form.h"
@@ -51,11 +52,15 @@ public:
 
     int menuBarHeight() const;
 
-    // Lets the desktop's input method send text while a text box has the focus.
+    // Lets the desktop's input method send text while a text box has the focus, and shows its
+    // composition in the box that has the focus now; called when the focus or the program's
+    // state has changed.
     void syncInputMethod();
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // The composition the input method shows in the focused text box ("" for none).
     QString preeditText() const;
+    // Runs a press of the learner's mouse button; one that moves the focus ends the composition.
+    void learnerPress(const std::function<void()>& press);
 
 protected:
     bool event(QEvent* e) override;
@@ -68,7 +73,9 @@ protected:
 
 private:
     void clearControls();
-    void showPreedit(const QString& text);
+    // Shows the composition in the box that has the focus, or nowhere.
+    void showComposition();
+    bool inputMethodOn() const;
     void rebuildMenus();
     void fillMenu(QMenu* menu, forms::MenuItem& item);
     QString menuSignature() const;
@@ -81,7 +88,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
     DragImage* dragImage_ = nullptr;
-    QPointer<ControlWidget> preeditWidget_;  // the text box showing a composition
+    QString composition_;                    // what the input method composes, "" for nothing
+    QPointer<ControlWidget> preeditWidget_;  // the text box showing it
     std::map<const forms::Control*, ControlWidget*> widgets_;
     QString menuSignature_;
     bool detached_ = false;

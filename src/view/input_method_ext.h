@@ -4,7 +4,9 @@
 // form's and the control's KeyPress first, then the focused text box); keys it does not take,
 // Enter among them, still come as key events. While the learner composes a character, the
 // composition shows in the focused box at its caret, underlined; it is the view's alone until
-// committed.
+// committed. It follows the focus wherever the program moves it, and shows nowhere while the
+// program is busy (its keys would wait, as the committed text does); a click of the learner's
+// that moves the focus ends it.
 #include <QRect>
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 
 #include "view/form_window.h"
@@ -219,6 +220,14 @@ void ViewHost::focusChanged(Form& f, Control*) {
     // The old focus may be any control; repainting the client area repaints both.
     if (QWidget* client = clientAreaOf(f)) client->update();
     if (FormWindow* w = windowOf(f)) w->syncInputMethod();
+}
+
+void ViewHost::busyEnded() {
+    // A composition begun during the pause shows in the box that has the focus now.
+    std::vector<QPointer<FormWindow>> shown;
+    for (auto& [f, w] : windows_) shown.emplace_back(w);
+    for (auto& w : shown)
+        if (w) w->syncInputMethod();
 }
 
 void ViewHost::dragStarted(Control& c) {

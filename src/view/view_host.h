@@ -58,6 +58,7 @@ public:
     void controlAdded(forms::Control& c) override;
     void controlChanged(forms::Control& c, forms::Property p) override;
     void focusChanged(forms::Form& f, forms::Control* c) override;
+    void busyEnded() override;
     void dragStarted(forms::Control& c) override;
     void dragEnded() override;
     void programEnded() override;

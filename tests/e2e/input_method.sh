@@ -3,7 +3,9 @@
 # in a text box of the toolkit the composition shows while it lasts and nothing reaches the
 # program; each character it commits is a key press. In mixdrill's keyboard drill a character
 # typed into the box of Q is judged (wrong, as no letter was typed) and stays out of the box; in
-# the usage drill, what is typed during the applause of a right idiom lands in the next row's box.
+# the usage drill, a code typed during the applause of a right idiom and its candidate chosen after
+# it give what they give typed after the applause, in the next row's box. Candidates are chosen
+# with digit keys: after a choice with Space this table commits a space too.
 if [ -z "${LX_E2E_IN_DBUS:-}" ]; then
   exec env LX_E2E_IN_DBUS=1 dbus-run-session -- bash "$0" "$@"
 fi
@@ -19,10 +21,23 @@ poll "IBus offers the table $engine" offers_engine
 # Selects the table for the window that has the focus (each focus has its own engine).
 use_table() { ibus engine "$engine" >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/null)" = "$engine" ]; }
 
-differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != "0" ]; }
+# Whether two screenshots ($work/$1.png, $work/$2.png) differ, or are the same; a comparison that
+# could not be made is a failure, never a difference.
+differs() {
+  local out rc=0
+  out="$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" || rc=$?
+  case $rc in
+    0) return 1 ;;
+    1) return 0 ;;
+    *) fail "could not compare $1 with $2: $out" ;;
+  esac
+}
 same() { ! differs "$1" "$2"; }
 # Screenshot of a rectangle ($2 $3 $4 $5: x y width height on the screen) into $work/$1.png.
-shot() { import -window root -crop "$4x$5+$2+$3" +repage "$work/$1.png"; }
+shot() {
+  rm -f "$work/$1.png"
+  import -window root -crop "$4x$5+$2+$3" +repage "$work/$1.png" || fail "could not take the screenshot $1"
+}
 # Whether a rectangle now looks different from (or the same as) an earlier screenshot of it.
 shows_other_than() { shot now "${@:2}"; differs "$1" now; }
 shows_as() { shot now "${@:2}"; same "$1" now; }
@@ -37,10 +52,13 @@ xdotool key z u n g          # 中 and its like, still being composed
 poll "the composition shows in the box" shows_other_than before "${box[@]}"
 shot composing "${box[@]}"
 grep -q "^text" "$probe_out" && fail "composed text reached the program before it was committed"
-xdotool key space            # commits the first candidate
+xdotool key 1                # chooses the first candidate
 committed() { grep -qx "text 中" "$probe_out"; }
 poll "the committed character is the box's text" committed
 poll "the composition's mark goes with the commit" shows_other_than composing "${box[@]}"
+settle Probe
+texts="$(grep "^text" "$probe_out")"
+[ "$texts" = "text 中" ] || fail "the box's text went: $texts"
 kill "${pids[-1]}" 2>/dev/null || true
 wait_gone Probe
 
@@ -78,7 +96,7 @@ click_in Form1 $((240 + 480 + 127)) $((1800 + 600 + 112))
 poll "the box of Q takes the focus (its caret shows)" shows_other_than q_unfocused "${qbox[@]}"
 shot q_before "${qbox[@]}"
 poll "IBus takes the table for the keyboard drill" use_table
-xdotool key z u n g space
+xdotool key z u n g 1
 has_box() { [ -n "$(window_of MessageBox)" ]; }
 poll "a message on the character typed into the box of Q" has_box
 [ "$(box_text)" = "注意" ] || fail "the message is titled $(box_text)"
@@ -98,30 +116,80 @@ xdotool key alt+s
 wait_for coverpage
 wait_gone Form1
 
-# The usage drill: the first idiom right, then typing during the applause.
-menu_h=0
-click_in coverpage $((600 + 1147)) $((4680 + 247))    # Option7 使用練習
-click_in coverpage $((1200 + 607)) $((5760 + 247))
-wait_for Form4
-wait_gone coverpage
-measure_menu Form4 'srgb(0,0,64)'
-read -r -a row0 < <(rect_of Form4 840 1440 1335 375)
-read -r -a row1 < <(rect_of Form4 3000 1440 1335 375)
-shot row0_empty "${row0[@]}"
-shot row1_empty "${row1[@]}"
-click_in Form4 $((840 + 667)) $((1440 + 187))         # Text1(0), as the learner does
-# The first row's box has the focus from the start; an empty box with the focus (its caret at
-# the left) looks the same in every row.
-cp "$work/row0_empty.png" "$work/focused_empty.png"
-poll "IBus takes the table for the usage drill" use_table
-xdotool type --delay 50 "欲語還休"
-poll "the idiom shows in the first row's box" shows_other_than row0_empty "${row0[@]}"
-xdotool key Return z u n g space
-# Once the applause is over, the first row's box is finished and what was typed meanwhile stands
-# in the next one, which has the focus.
-holds_text() { shot now "${row1[@]}"; differs row1_empty now && differs focused_empty now; }
-poll "the character typed during the applause lands in the next row's box" holds_text
-[ -z "$(window_of MessageBox)" ] || fail "the idiom was judged wrong: $(box_text)"
+# The usage drill. Each pass opens the drill from the cover page and types the first idiom
+# right; the judge of the drill, which wants a row's exact idiom, tells whether a box held exactly
+# that. Sets $row0 $row1 $pic0 $pic1 (rectangles on the screen) and $focused_empty.
+open_usage_drill() {
+  menu_h=0
+  click_in coverpage $((600 + 1147)) $((4680 + 247))    # Option7 使用練習
+  click_in coverpage $((1200 + 607)) $((5760 + 247))    # Command1 確  定
+  wait_for Form4
+  wait_gone coverpage
+  measure_menu Form4 'srgb(0,0,64)'
+  read -r -a row0 < <(rect_of Form4 840 1440 1335 375)
+  read -r -a row1 < <(rect_of Form4 3000 1440 1335 375)
+  read -r -a pic0 < <(rect_of Form4 2280 1560 375 495)    # the applause pictures
+  read -r -a pic1 < <(rect_of Form4 4440 1560 375 495)
+  shot pic0_empty "${pic0[@]}"
+  shot pic1_empty "${pic1[@]}"
+  # The first row's box has the focus from the start; an empty box with the focus (its caret at
+  # the left) looks the same in every row.
+  shot focused_empty "${row0[@]}"
+  click_in Form4 $((840 + 667)) $((1440 + 187))         # Text1(0), as the learner does
+  poll "IBus takes the table for the usage drill" use_table
+  type_chars 欲 語 還 休
+  poll "the idiom shows in the first row's box" shows_other_than focused_empty "${row0[@]}"
+}
+# Types characters the keyboard lacks, each on a key bound to it for good (see type_char).
+type_chars() { local c; for c in "$@"; do type_char "$c"; done; }
+applauded() { shows_other_than "pic$1_empty" "${@:2}"; }
+judged() { has_box || applauded "$@"; }
+# Enter ends row $1; the idiom is right: no message comes, and the applause picture shows once the
+# pause of the applause has ended.
+expect_right() {
+  local pic
+  [ "$1" = 0 ] && pic=("${pic0[@]}") || pic=("${pic1[@]}")
+  poll "row $1 judged" judged "$1" "${pic[@]}"
+  has_box && fail "row $1 was judged wrong: $(box_text)"
+  settle Form4
+}
+# The rest of the second idiom, and Enter.
+finish_second_row() {
+  type_chars 身 之 所
+  xdotool key Return
+  expect_right 1
+}
+
+# First pass: nothing is typed during the applause, and the second idiom is typed after it
+# without composing (the table learns from each choice, so a first choice of 藏 would change
+# which digit chooses it in the second pass). How the finished rows look is what the second pass
+# must give.
+open_usage_drill
+xdotool key Return
+expect_right 0
+shot row0_finished "${row0[@]}"
+type_chars 藏
+finish_second_row
+shot row1_finished "${row1[@]}"
+focus_window Form4
+xdotool key alt+s
+wait_for coverpage
+wait_gone Form4
+
+# Second pass: the learner types the second idiom's first code (c o n g) at once after Enter,
+# during the applause, and chooses its candidate (3 for 藏) after the pause. The composition is not
+# cut by the pause: it goes on in the next row's box and is chosen there; the finished row shows
+# none of it. (Should the machine be so slow that the code comes after the pause, the outcome
+# wanted is the same.)
+open_usage_drill
+xdotool key Return c o n g
+expect_right 0
+poll "the composition goes on in the next row's box" shows_other_than focused_empty "${row1[@]}"
+shows_as row0_finished "${row0[@]}" || fail "the finished row shows more than its idiom"
+xdotool key 3
+finish_second_row
+shows_as row1_finished "${row1[@]}" || fail "the second row differs from the one typed after the pause"
+shows_as row0_finished "${row0[@]}" || fail "the finished row differs from the one finished alone"
 import -window root "$work/usage.png"
 cp "$work/usage.png" /tmp/e2e-input-method-usage.png 2>/dev/null || true
 
@@ -129,4 +197,4 @@ focus_window Form4
 xdotool key alt+x
 wait_exit "$pid"
 ibus exit >/dev/null 2>&1 || true
-echo "input method: composed in the box, committed as key presses; judged in the keyboard drill; kept through the applause"
+echo "input method: composed in the box, committed as key presses; judged in the keyboard drill; a composition kept through the applause"

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "forms/application.h"
 #include "forms/text_controls.h"
 #include "view/form_window.h"
+#include "view/input_method_ext.h"
 #include "view/view_host.h"
 
 namespace lx::view {
@@ -55,7 +57,8 @@ struct InputMethod : ::testing::Test {
     QImage look(const char* name) { return view.widgetOf(form->get(name))->grab().toImage(); }
     bool enabled() const { return window->testAttribute(Qt::WA_InputMethodEnabled) && window->inputMethodQuery(Qt::ImEnabled).toBool(); }
 
-    Application app{"test", Services{}};
+    ManualClock clock;
+    Application app{"test", Services{nullptr, &clock}};
     ViewHost view;
     TypingForm* form = nullptr;
     FormWindow* window = nullptr;
@@ -123,14 +126,135 @@ TEST_F(InputMethod, TheCompositionShowsInTheFocusedBoxUntilItIsCommitted) {
     compose(QStringLiteral("ㄏ"));
     compose(QString());
     EXPECT_EQ(window->preeditText(), QString());
-    // A composition goes with the focus, and a box that takes no text gets none.
+}
+
+TEST_F(InputMethod, TheProgramMovingTheFocusKeepsTheCompositionAndAClickEndsIt) {
+    // The program moves the focus: the composition is neither committed nor dropped; a box that
+    // takes no text shows none, and the input method stays on until the composition ends.
     compose(QStringLiteral("ㄏ"));
     app.dispatch([&] { form->get("Command1").setFocus(); });
     EXPECT_EQ(window->preeditText(), QString());
+    EXPECT_TRUE(enabled());
+    app.dispatch([&] { form->get("Text1").setFocus(); });
+    EXPECT_EQ(window->preeditText(), QStringLiteral("ㄏ"));
+    commit(QStringLiteral("好"));
+    EXPECT_EQ(form->get("Text1").text(), "好");
+    app.dispatch([&] { form->get("Command1").setFocus(); });
+    EXPECT_FALSE(enabled()) << "without a composition a button takes no text";
+    app.dispatch([&] { form->get("Text1").setFocus(); });
+    // The learner clicks another control: that ends the composition.
     compose(QStringLiteral("ㄏ"));
+    const QPoint button = view.widgetOf(form->get("Command1"))->geometry().center();
+    QMouseEvent down(QEvent::MouseButtonPress, button, view.clientAreaOf(*form)->mapToGlobal(button), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.clientAreaOf(*form), &down);
+    ASSERT_EQ(form->focused(), &form->get("Command1"));
+    EXPECT_FALSE(enabled());
+    app.dispatch([&] { form->get("Text1").setFocus(); });
     EXPECT_EQ(window->preeditText(), QString());
-    EXPECT_EQ(form->get("Text1").text(), "欲語");
+    EXPECT_EQ(form->get("Text1").text(), "好");
 }
+
+TEST_F(InputMethod, APauseHoldsTheCompositionBackUntilItEnds) {
+    commit(QStringLiteral("欲"));
+    const QImage before = look("Text1");
+    app.dispatch([&] { app.busyFor(500, [] {}); });
+    compose(QStringLiteral("ㄩ"));
+    EXPECT_EQ(window->preeditText(), QString());
+    EXPECT_EQ(look("Text1"), before);
+    app.advanceTime(clock, 500);
+    EXPECT_EQ(window->preeditText(), QStringLiteral("ㄩ")) << "the box keeps the focus: the composition shows there";
+    EXPECT_NE(look("Text1"), before);
+}
+
+// Rows typed one after the other, as in a drill: Enter in a row's box keeps the program busy for a
+// pause, after which the row is finished (larger, disabled) and the next row's box has the focus.
+class RowsForm final : public Form {
+public:
+    using Form::Form;
+
+protected:
+    void design() override {
+        setClientSize(6000, 2000);
+        auto& first = add<TextBox>("Row", 0);
+        first.setRect({300, 300, 1335, 375});
+        auto& next = add<TextBox>("Row", 1);
+        next.setRect({2400, 300, 1335, 375});
+        next.setEnabled(false);
+        first.KeyPress = [this, &first, &next](int& k) {
+            if (k != 13) return;
+            app().busyFor(1000, [&first, &next] {
+                first.setFontSize(16);
+                first.setEnabled(false);
+                next.setEnabled(true);
+                next.setFocus();
+            });
+        };
+    }
+};
+
+// When the chosen character comes: during the pause, or after it.
+struct ComposingThroughAPause : ::testing::TestWithParam<bool> {
+    ComposingThroughAPause() : view(app, 1) {
+        app.setObserver(&view);
+        view.setQuitHandler([] {});
+        app.registerForm<RowsForm>("Rows");
+        app.start("Rows");
+        form = &app.form("Rows");
+        window = view.windowOf(*form);
+    }
+    void send(const QString& preedit, const QString& commit = {}) {
+        QInputMethodEvent e(preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, preedit.size(), 1)});
+        e.setCommitString(commit);
+        QApplication::sendEvent(window, &e);
+    }
+    Control& row(int i) { return form->get("Row", i); }
+    ControlWidget& widget(int i) { return *view.widgetOf(row(i)); }
+
+    ManualClock clock;
+    Application app{"test", Services{nullptr, &clock}};
+    ViewHost view;
+    Form* form = nullptr;
+    FormWindow* window = nullptr;
+};
+
+TEST_P(ComposingThroughAPause, WhatIsComposedDuringThePauseGoesOnInTheNextRow) {
+    const bool chosenDuringThePause = GetParam();
+    ASSERT_EQ(form->focused(), &row(0));
+    send({}, QStringLiteral("欲語還休"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(window, &enter);
+    ASSERT_TRUE(app.busy());
+    const QImage finishing = widget(0).grab().toImage();
+    // The learner goes on typing the next idiom's first code at once.
+    send(QStringLiteral("廠"));
+    EXPECT_EQ(window->preeditText(), QString()) << "no box shows the composition during the pause";
+    EXPECT_EQ(widget(0).grab().toImage(), finishing) << "the row being finished does not show it";
+    if (chosenDuringThePause) send({}, QStringLiteral("藏"));
+    EXPECT_EQ(row(0).text(), "欲語還休");
+    EXPECT_EQ(row(1).text(), "");
+    app.advanceTime(clock, 1000);
+    ASSERT_FALSE(app.busy());
+    ASSERT_EQ(form->focused(), &row(1));
+    EXPECT_EQ(widget(0).property(preeditProperty).toString(), QString());
+    if (!chosenDuringThePause) {
+        // The composition was not committed with a guess: it goes on in the next row's box.
+        EXPECT_EQ(row(1).text(), "");
+        EXPECT_EQ(window->preeditText(), QStringLiteral("廠"));
+        EXPECT_EQ(widget(1).property(preeditProperty).toString(), QStringLiteral("廠"));
+        EXPECT_TRUE(window->inputMethodQuery(Qt::ImCursorRectangle).toRect().intersects(
+            widget(1).geometry().translated(view.clientAreaOf(*form)->pos())))
+            << "the candidates stand at the next row";
+        send({}, QStringLiteral("藏"));
+    }
+    EXPECT_EQ(row(1).text(), "藏");
+    EXPECT_EQ(row(0).text(), "欲語還休");
+    EXPECT_EQ(window->preeditText(), QString());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+INSTANTIATE_TEST_SUITE_P(InputMethod, ComposingThroughAPause, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ChosenDuringThePause" : "ChosenAfterIt"; });
 
 }  // namespace
 }  // namespace lx::view
