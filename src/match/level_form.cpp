@@ -13,7 +13,6 @@ using namespace lx::forms;
 namespace {
 constexpr Color hintColor = 0x80FFFF;
 constexpr Color slotWhite = 0xFFFFFF;
-constexpr int plateMargin = 45;  // three pixels
 
 bool isText(const ControlSpec& s) { return s.kind == ControlSpec::Kind::Label && !s.opaque; }
 

@@ -59,14 +59,14 @@ private:
     void escRestart();
     void typeKey(int key);
 
-    // The texts in the order they are drawn, each with the plate it needs to read on what lies
-    // under it (none where it reads without one).
+    // Gives each shown text the plate it needs to read on what lies under it, none where it reads
+    // without one; follows every change of the texts' places, visibility, captions and colours.
     void placePlates();
 
     Module& m_;
     const LevelData& data_;
     std::vector<bool> slotFilled_;
-    std::vector<forms::Label*> plated_;
+    std::vector<forms::Label*> plated_;  // the texts, in the order they are drawn
 };
 
 }  // namespace lx::match

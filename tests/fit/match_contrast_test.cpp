@@ -1,7 +1,8 @@
 // match's texts stand on pictures: the level windows' backgrounds and the picture level two takes
-// on a restart, with the light plates the windows put behind their dark texts. Each text keeps a
-// contrast of at least 4.5 : 1 against what is drawn under it, wherever it stands as the level is
-// played.
+// on a restart, on hint ovals, frames and lines, and on each other once a level is finished, with
+// the plates the windows put under the texts that need one. Each text keeps a contrast of at least
+// 4.5 : 1 against what is drawn under it, wherever it stands as the level is played, and no plate
+// lies where no text needs it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -266,28 +267,33 @@ void play(MatchOnDisc& m, match::LevelForm& f, const std::vector<Step>& steps, s
 }
 
 TEST(MatchPictures, EveryTextReadsWhereItStandsInEveryStateOfEveryLevel) {
-    // The layout of the finished windows puts some texts under others. Finished by typing, every
-    // level moves the next button's caption under the button. Finished by dragging, the caption
-    // comes to lie on level two's tile number 5, and the button on tile number 5 of levels one
-    // and five; the numbers, drawn over the caption, keep their plates.
-    const std::vector<std::string> typed = {"Label6"};
-    auto dragged = [](char level) -> std::vector<std::string> {
-        if (level == '1') return {"Label9(4)"};
-        if (level == '2') return {"Label6"};
-        if (level == '5') return {"Label10(4)"};
-        return {};
+    // The layout of the finished windows puts some texts under others, where they cannot read in
+    // place: finished by typing, every level moves the next button's caption under the button;
+    // finished by dragging, the caption comes to lie on level two's tile number 5, and the button
+    // on tile number 5 of levels one and five. The numbers, drawn over the caption, keep reading.
+    enum End { Playing, Typed, Dragged, DraggedThenTyped };
+    auto laidUnder = [](End end, char level) {
+        std::vector<std::string> under;
+        if (end == Typed || end == DraggedThenTyped) under.push_back("Label6");
+        if (end == Dragged || end == DraggedThenTyped) {
+            if (level == '1') under.push_back("Label9(4)");
+            if (level == '2' && end == Dragged) under.push_back("Label6");
+            if (level == '5') under.push_back("Label10(4)");
+        }
+        return under;
     };
     const struct {
         const char* name;
         std::vector<Step> steps;
         const char* levels;
+        End end = Playing;
     } states[] = {
         {"loaded", {Step::Load}, "123456"},
         {"two digits typed", {Step::TypeTwo}, "123456"},
         {"first word typed", {Step::TypeWordOne}, "123456"},
-        {"finished by typing", {Step::TypeAll}, "123456"},
-        {"finished by dragging", {Step::DragAll}, "123456"},
-        {"finished by dragging, then a key", {Step::DragAll, Step::Key}, "123456"},
+        {"finished by typing", {Step::TypeAll}, "123456", Typed},
+        {"finished by dragging", {Step::DragAll}, "123456", Dragged},
+        {"finished by dragging, then a key", {Step::DragAll, Step::Key}, "123456", DraggedThenTyped},
         {"a hint held", {Step::HoldHint}, "123456"},
         {"a hint held after the first word", {Step::TypeWordOne, Step::HoldHint}, "123456"},
         {"a hint shown and let go", {Step::HintReleased}, "123456"},
@@ -307,13 +313,7 @@ TEST(MatchPictures, EveryTextReadsWhereItStandsInEveryStateOfEveryLevel) {
                     const std::string what = f.name() + " " + state.name + (hinted ? " (hint " + std::to_string(hint + 1) + ")" : "") +
                                              " at scale " + std::to_string(scale);
                     const Drawn drawn(f, scale);
-                    std::vector<std::string> laidUnder;
-                    if (std::count(state.steps.begin(), state.steps.end(), Step::TypeAll) ||
-                        std::count(state.steps.begin(), state.steps.end(), Step::Key))
-                        laidUnder = typed;
-                    if (std::count(state.steps.begin(), state.steps.end(), Step::DragAll))
-                        for (const std::string& t : dragged(*d)) laidUnder.push_back(t);
-                    expectTextsReadable(drawn, what, laidUnder);
+                    expectTextsReadable(drawn, what, laidUnder(state.end, *d));
                     expectOnlyDesignedFills(f, what);
                 }
             }
