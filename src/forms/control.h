@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,11 +165,20 @@ public:
     void setAutoSize(bool a) { autoSize_ = a; changed(Property::Style); }
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool w) { wordWrap_ = w; changed(Property::Style); }
+    // A plate of one colour drawn close around the text's characters, under them, that keeps the
+    // text readable where it stands on a busy or like-coloured ground. None unless set.
+    std::optional<Color> plate() const { return plate_; }
+    void setPlate(std::optional<Color> c) {
+        if (c == plate_) return;
+        plate_ = c;
+        changed(Property::Colors);
+    }
 
 private:
     Alignment alignment_ = Alignment::Left;
     bool autoSize_ = false;
     bool wordWrap_ = false;
+    std::optional<Color> plate_;
 };
 
 class Image : public Control {

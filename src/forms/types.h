@@ -10,6 +10,17 @@ using Color = std::uint32_t;
 constexpr int redOf(Color c) { return static_cast<int>(c & 0xFF); }
 constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int blueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+// A colour with the top bit set is a system colour (&H8000000F is the button face): the plain
+// colour (&H00BBGGRR) it has in the classic scheme; any other colour is plain already.
+constexpr Color plainColor(Color c) {
+    if (!(c & 0x80000000u)) return c & 0xFFFFFFu;
+    constexpr Color scheme[] = {
+        0xC0C0C0, 0x808000, 0x800000, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x000000, 0x000000, 0x000000,
+        0xFFFFFF, 0xC0C0C0, 0xC0C0C0, 0x808080, 0x800000, 0xFFFFFF, 0xC0C0C0, 0x808080, 0x808080,
+        0x000000, 0xC0C0C0, 0xFFFFFF, 0x000000, 0xDFDFDF, 0x000000, 0xE1FFFF};
+    const unsigned index = c & 0xFFu;
+    return index < sizeof scheme / sizeof scheme[0] ? scheme[index] : 0xC0C0C0;
+}
 
 namespace colors {
 constexpr Color black = 0x000000;

@@ -13,7 +13,6 @@ using namespace lx::forms;
 namespace {
 constexpr Color hintColor = 0x80FFFF;
 constexpr Color slotWhite = 0xFFFFFF;
-constexpr int plateMargin = 45;  // three pixels
 
 bool isText(const ControlSpec& s) { return s.kind == ControlSpec::Kind::Label && !s.opaque; }
 
@@ -69,21 +68,18 @@ void LevelForm::design() {
     setPicture(app().designPicture(std::string(data_.formName) + ".background", data_.backgroundWidth,
                                    data_.backgroundHeight));
     plated_.clear();
-    // The plates come first, so that every other control is drawn over them; the dark ones over the
-    // light ones.
-    const auto texts = static_cast<std::size_t>(std::count_if(data_.controls.begin(), data_.controls.end(), isText)) +
-                       data_.numbers.size();
-    for (const char* name : {"Plate", "DarkPlate"})
-        for (std::size_t i = 0; i < texts; ++i) {
-            auto& plate = add<Shape>(name, static_cast<int>(i));
-            const bool dark = std::string_view(name) == "DarkPlate";
-            plate.setShape(ShapeKind::RoundedRectangle);
-            plate.setBorderStyle(0);
-            plate.setBackOpaque(true);
-            plate.setBackColor(dark ? data_.groundColor : data_.plateColor);
-            plate.setVisible(false);
-        }
-    for (const ControlSpec& s : data_.controls) {
+    // Texts are drawn over the shapes and lines, the completion labels under the other texts: a
+    // plate under a text then covers what lies under that text and nothing drawn over it.
+    auto drawnOrder = [](const ControlSpec& s) {
+        if (!isText(s)) return 0;
+        return std::string_view(s.name) == "Label7" || std::string_view(s.name) == "Label8" ? 1 : 2;
+    };
+    std::vector<const ControlSpec*> specs;
+    for (const ControlSpec& s : data_.controls) specs.push_back(&s);
+    std::stable_sort(specs.begin(), specs.end(),
+                     [&](const ControlSpec* a, const ControlSpec* b) { return drawnOrder(*a) < drawnOrder(*b); });
+    for (const ControlSpec* spec : specs) {
+        const ControlSpec& s = *spec;
         Control* c = nullptr;
         switch (s.kind) {
         case ControlSpec::Kind::Label: {
@@ -135,10 +131,7 @@ void LevelForm::design() {
         f.bold = s.bold;
         c->setFont(f);
         c->setVisible(s.visible);
-        if (isText(s)) {
-            const int i = static_cast<int>(plated_.size());
-            plated_.push_back({c, &get<Shape>("Plate", i), &get<Shape>("DarkPlate", i)});
-        }
+        if (isText(s)) plated_.push_back(static_cast<Label*>(c));
     }
     for (std::size_t k = 0; k < data_.letterSlots.size(); ++k) {
         const SlotSpec& s = data_.letterSlots[k];
@@ -180,45 +173,50 @@ void LevelForm::design() {
         f.size = data_.numberSize;
         f.bold = data_.numberBold;
         l.setFont(f);
-        const int k = static_cast<int>(plated_.size());
-        plated_.push_back({&l, &get<Shape>("Plate", k), &get<Shape>("DarkPlate", k)});
+        plated_.push_back(&l);
     }
 }
 
-// A system colour on match's texts is the highlight colour, which is light.
-bool LevelForm::wantsPlate(Color fore) const {
-    if (fore & 0x80000000u) return false;
-    return contrast(fore, data_.plateColor) > contrast(fore, data_.groundColor);
-}
-
+// Each shown text is judged, in the order the texts are drawn, against every ground its characters
+// may stand on: the picture, the window's back colour beside it, the filled shapes, frames and
+// lines drawn before the texts, and the texts (with their plates) drawn before it. Where one of them
+// reads at less than 4.5 : 1 with the text's colour, the text gets the plate that reads best with
+// it: the light one, or the dark ground colour.
 void LevelForm::placePlates() {
-    auto shows = [](const Control& c) { return c.visible() && !c.caption().empty(); };
-    for (const PlatedText& p : plated_) {
-        const bool on = shows(*p.text) && wantsPlate(p.text->foreColor());
-        if (on) p.plate->setRect(textExtent(*p.text).grown(plateMargin));
-        p.plate->setVisible(on);
-    }
-    // A light text gets the dark ground where it stands off the picture (the window is larger than
-    // some of its pictures), or where it stands over another text's plate: there it cuts the plate.
+    constexpr double readable = 4.5;
     const Rect onPicture = picture() ? Rect{0, 0, picture()->widthTwips(), picture()->heightTwips()} : Rect{};
-    for (const PlatedText& p : plated_) {
-        Rect under;
-        bool cut = false;
-        if (shows(*p.text) && !wantsPlate(p.text->foreColor())) {
-            const Rect extent = textExtent(*p.text);
-            if (extent.intersected(onPicture) == extent) {
-                for (const PlatedText& other : plated_)
-                    if (other.plate->visible()) under = under.united(extent.intersected(other.plate->rect()));
-                cut = true;
-            } else {
-                under = extent;  // no wider: it would cover the plates of texts beside it
-            }
+    std::vector<std::pair<Rect, Color>> grounds;
+    for (Control* c : paintOrder()) {
+        if (!c->visible()) continue;
+        if (auto* shape = dynamic_cast<Shape*>(c)) {
+            const Rect r = c->rect();
+            if (c->backOpaque()) grounds.emplace_back(r, c->backColor());
+            if (c->borderStyle() != 0)
+                for (const Rect edge : {Rect{r.left, r.top, r.width, 15}, Rect{r.left, r.top + r.height - 15, r.width, 15},
+                                        Rect{r.left, r.top, 15, r.height}, Rect{r.left + r.width - 15, r.top, 15, r.height}})
+                    grounds.emplace_back(edge, shape->borderColor());
+        } else if (auto* line = dynamic_cast<Line*>(c)) {
+            grounds.emplace_back(c->rect().grown(15), line->borderColor());
         }
-        if (under.width) {
-            p.darkPlate->setRect(under);
-            p.darkPlate->setShape(cut ? ShapeKind::Rectangle : ShapeKind::RoundedRectangle);
+    }
+    for (Label* text : plated_) {
+        if (!text->visible() || text->caption().empty()) {
+            text->setPlate(std::nullopt);
+            continue;
         }
-        p.darkPlate->setVisible(under.width > 0);
+        const Color fore = plainColor(text->foreColor());
+        const Rect extent = textExtent(*text);
+        auto poor = [&](Color ground) { return contrast(fore, plainColor(ground)) < readable; };
+        bool needs = (extent.overlaps(onPicture) && poor(data_.groundColor)) ||
+                     (extent.intersected(onPicture) != extent && poor(backColor()));
+        for (const auto& [where, colour] : grounds) needs = needs || (where.overlaps(extent) && poor(colour));
+        std::optional<Color> plate;
+        if (needs) {
+            plate = contrast(fore, data_.plateColor) >= contrast(fore, data_.groundColor) ? data_.plateColor : data_.groundColor;
+            grounds.emplace_back(extent, *plate);
+        }
+        text->setPlate(plate);
+        grounds.emplace_back(extent, fore);
     }
 }
 

@@ -59,20 +59,14 @@ private:
     void escRestart();
     void typeKey(int key);
 
-    // The plates behind the texts: a light one behind a dark text, a dark one where a light text
-    // stands off the dark ground. Each follows its text's place, visibility and colour.
-    struct PlatedText {
-        forms::Control* text;
-        forms::Shape* plate;
-        forms::Shape* darkPlate;
-    };
-    bool wantsPlate(forms::Color fore) const;
+    // Gives each shown text the plate it needs to read on what lies under it, none where it reads
+    // without one; follows every change of the texts' places, visibility, captions and colours.
     void placePlates();
 
     Module& m_;
     const LevelData& data_;
     std::vector<bool> slotFilled_;
-    std::vector<PlatedText> plated_;
+    std::vector<forms::Label*> plated_;  // the texts, in the order they are drawn
 };
 
 }  // namespace lx::match

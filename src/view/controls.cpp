@@ -143,6 +143,30 @@ protected:
         if (control_.backOpaque()) p.fillRect(rect(), qColor(control_.backColor()));
         if (border()) drawSunkenBorder(p, rect(), scale());
         const CaptionBox box = *captionBox();
+        if (const auto plate = label().plate()) {
+            // The plate follows the characters as drawn: their ink, grown by three pixels.
+            QImage ink(size(), QImage::Format_ARGB32_Premultiplied);
+            ink.fill(Qt::transparent);
+            {
+                QPainter ip(&ink);
+                drawTextBlock(ip, box.area, box.text, styleOf(box), box.align, box.wrap);
+            }
+            QRect bounds;
+            for (int y = 0; y < ink.height(); ++y)
+                for (int x = 0; x < ink.width(); ++x)
+                    if (qAlpha(ink.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
+            if (!bounds.isNull()) {
+                const int margin = 3 * scale();
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(qColor(*plate));
+                p.drawRoundedRect(bounds.adjusted(-margin, -margin, margin, margin), margin, margin);
+                p.restore();
+            }
+            p.drawImage(0, 0, ink);
+            return;
+        }
         drawTextBlock(p, box.area, box.text, styleOf(box), box.align, box.wrap);
     }
 };

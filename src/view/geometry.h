@@ -24,14 +24,7 @@ inline QRect pixelRect(const forms::Rect& r, int scale) {
 // A colour with the top bit set is a system colour (&H8000000F is the button face), given here in
 // the classic scheme.
 inline QColor qColor(forms::Color c) {
-    if (c & 0x80000000u) {
-        static const QRgb scheme[] = {
-            0xC0C0C0, 0x008080, 0x000080, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x000000, 0x000000, 0x000000,
-            0xFFFFFF, 0xC0C0C0, 0xC0C0C0, 0x808080, 0x000080, 0xFFFFFF, 0xC0C0C0, 0x808080, 0x808080,
-            0x000000, 0xC0C0C0, 0xFFFFFF, 0x000000, 0xDFDFDF, 0x000000, 0xFFFFE1};
-        const unsigned index = c & 0xFFu;
-        return QColor(index < std::size(scheme) ? scheme[index] : 0xC0C0C0);
-    }
+    c = forms::plainColor(c);
     return {forms::redOf(c), forms::greenOf(c), forms::blueOf(c)};
 }
 

@@ -1,7 +1,8 @@
 // match's texts stand on pictures: the level windows' backgrounds and the picture level two takes
-// on a restart, with the light plates the windows put behind their dark texts. Each text keeps a
-// contrast of at least 4.5 : 1 against what is drawn under it, wherever it stands as the level is
-// played.
+// on a restart, on hint ovals, frames and lines, and on each other once a level is finished, with
+// the plates the windows put under the texts that need one. Each text keeps a contrast of at least
+// 4.5 : 1 against what is drawn under it, wherever it stands as the level is played, and no plate
+// lies where no text needs it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "build_paths.h"
@@ -81,133 +83,240 @@ private:
     match::Module module_;
 };
 
-// A control as the view draws it at scale 1, onto `onto` at its place on the client area.
-QRect drawControl(forms::Control& c, QPainter& onto) {
-    ScaleContext ctx(1);
+// A control as the view draws it at `scale`: the pixels of its rectangle on the client area. A
+// text's layer holds its plate, if it has one, and its ink; `ink` holds the ink alone.
+struct Layer {
+    forms::Control* control;
+    QRect at;
+    QImage image, ink;
+    static bool opaque(const QImage& image, QPoint p, int alpha = 128) { return qAlpha(image.pixel(p)) >= alpha; }
+    bool opaqueAt(QPoint p) const { return at.contains(p) && opaque(image, p - at.topLeft()); }
+    // Ink at half cover or more; `faint` also counts the faintest edge of a stroke.
+    bool inkAt(QPoint p, bool faint = false) const {
+        return at.contains(p) && !ink.isNull() && opaque(ink, p - at.topLeft(), faint ? 1 : 128);
+    }
+    bool plateAt(QPoint p) const { return opaqueAt(p) && !inkAt(p); }
+};
+
+QImage render(forms::Control& c, int scale, QRect* at) {
+    ScaleContext ctx(scale);
     QWidget client;
     std::unique_ptr<view::ControlWidget> w(view::makeControlWidget(c, ctx, &client));
     w->sync();
-    w->render(&onto, w->geometry().topLeft(), QRegion(), QWidget::DrawChildren);
-    return w->geometry();
-}
-
-// What a window draws under a text: its back colour, its picture and the filled shapes drawn
-// before the text (the plates among them). The frames' borders and the lines that the layout runs
-// across some texts are no ground.
-QImage groundUnder(forms::Form& f, const forms::Control& text) {
-    QImage ground(view::toPixels(f.clientWidth(), 1), view::toPixels(f.clientHeight(), 1), QImage::Format_RGB32);
-    ground.fill(view::qColor(f.backColor()));
-    QPainter p(&ground);
-    if (const QImage picture = view::imageOf(f.picture()); !picture.isNull()) p.drawImage(0, 0, picture);
-    for (forms::Control* c : f.paintOrder()) {
-        if (c == &text) break;
-        if (c->visible() && c->kind() == forms::ControlKind::Shape && c->backOpaque()) drawControl(*c, p);
-    }
-    return ground;
+    QImage image(w->geometry().size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    w->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    *at = w->geometry();
+    return image;
 }
 
 bool isShownText(const forms::Control& c) {
-    return c.kind() == forms::ControlKind::Label && c.visible() && !c.backOpaque() && !c.caption().empty();
+    return c.kind() == forms::ControlKind::Label && !c.backOpaque() && !c.caption().empty();
 }
 
-// Every text the window shows, where it stands now, in its colour now: the lowest contrast between
-// the colour and the ground under its ink. Where two texts overlap, neither can be read, whatever
-// lies under them; the overlap is left out.
-void expectTextsReadable(forms::Form& f, const std::string& what) {
-    std::vector<std::pair<forms::Control*, QRect>> texts;
-    for (auto& c : f.controls())
-        if (isShownText(*c)) {
-            QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-            QPainter p(&scratch);
-            texts.emplace_back(c.get(), drawControl(*c, p));
+Layer drawLayer(forms::Control& c, int scale) {
+    Layer l{&c, {}, {}, {}};
+    l.image = render(c, scale, &l.at);
+    if (isShownText(c)) {
+        auto& label = static_cast<forms::Label&>(c);
+        const auto plate = label.plate();
+        label.setPlate(std::nullopt);
+        l.ink = render(c, scale, &l.at);
+        label.setPlate(plate);
+    }
+    return l;
+}
+
+QRect boundsOf(const std::vector<QPoint>& points) {
+    QRect r;
+    for (QPoint p : points) r |= QRect(p, QSize(1, 1));
+    return r;
+}
+
+// A window as the view draws it: its back colour and picture, then every visible control in paint
+// order, each on a layer of its own so that what lies under a control and what covers it can be
+// told apart.
+class Drawn {
+public:
+    Drawn(forms::Form& f, int scale) : scale_(scale) {
+        for (forms::Control* c : f.paintOrder())
+            if (c->effectivelyVisible() && c->kind() != forms::ControlKind::Timer) layers_.push_back(drawLayer(*c, scale));
+        window_ = QImage(view::toPixels(f.clientWidth(), scale), view::toPixels(f.clientHeight(), scale), QImage::Format_RGB32);
+        window_.fill(view::qColor(f.backColor()));
+        QPainter p(&window_);
+        if (const QImage picture = view::imageOf(f.picture()); !picture.isNull())
+            p.drawImage(QRect(0, 0, picture.width() * scale, picture.height() * scale), picture);
+        for (const Layer& l : layers_) {
+            if (isShownText(*l.control)) grounds_.emplace(l.control, window_.copy(l.at));
+            p.drawImage(l.at.topLeft(), l.image);
         }
-    for (const auto& entry : texts) {
-        // Named copies rather than a structured binding: the lambda below captures them.
-        forms::Control* const text = entry.first;
-        const QRect place = entry.second;
-        const QImage ground = groundUnder(f, *text);
-        QImage ink(ground.size(), QImage::Format_ARGB32_Premultiplied);
-        ink.fill(Qt::transparent);
-        {
-            QPainter p(&ink);
-            drawControl(*text, p);
-        }
+    }
+    int scale() const { return scale_; }
+    const std::vector<Layer>& layers() const { return layers_; }
+    // Whether a control drawn after layer `i` covers `p`.
+    bool coveredAfter(std::size_t i, QPoint p) const {
+        for (std::size_t k = i + 1; k < layers_.size(); ++k)
+            if (layers_[k].opaqueAt(p)) return true;
+        return false;
+    }
+    // The pixels of text layer `i` that its ink fills (and that nothing drawn later covers).
+    std::vector<QPoint> inkOf(std::size_t i, bool visibleOnly, bool faint = false) const {
+        std::vector<QPoint> out;
+        const Layer& l = layers_[i];
+        for (int y = l.at.top(); y <= l.at.bottom(); ++y)
+            for (int x = l.at.left(); x <= l.at.right(); ++x)
+                if (l.inkAt({x, y}, faint) && !(visibleOnly && coveredAfter(i, {x, y}))) out.emplace_back(x, y);
+        return out;
+    }
+    // The pixels of text layer `i`'s plate (where the layer is filled and its ink is not).
+    QRect plateOf(std::size_t i) const {
+        const Layer& l = layers_[i];
+        QRect r;
+        for (int y = l.at.top(); y <= l.at.bottom(); ++y)
+            for (int x = l.at.left(); x <= l.at.right(); ++x)
+                if (l.plateAt({x, y})) r |= QRect(x, y, 1, 1);
+        return r;
+    }
+    // What lies under the ink of text layer `i` at `p`: its own plate, or what the window showed
+    // before the text was drawn.
+    QColor groundOf(std::size_t i, QPoint p, const QRect& plate) const {
+        const Layer& l = layers_[i];
+        if (plate.contains(p)) return view::qColor(*static_cast<const forms::Label*>(l.control)->plate());
+        return grounds_.at(l.control).pixelColor(p - l.at.topLeft());
+    }
+
+private:
+    int scale_;
+    std::vector<Layer> layers_;
+    std::map<const forms::Control*, QImage> grounds_;
+    QImage window_;
+};
+
+// Every text the window shows, where it stands now, in its colour now, reads: each pixel of its ink
+// that nothing drawn later covers keeps a contrast of 4.5 : 1 with what lies under it (its plate,
+// or the picture, shapes, lines and texts drawn before it), and nothing drawn later takes more than
+// a tenth of its ink away. A plate lies only under its text's characters: none without ink, none
+// further from the ink than its margin.
+// `laidUnder` names the texts that the window's own layout puts under a button or another text,
+// whose cover is not counted.
+void expectTextsReadable(const Drawn& d, const std::string& what, const std::vector<std::string>& laidUnder) {
+    const int reach = 3 * d.scale() + 1;
+    for (std::size_t i = 0; i < d.layers().size(); ++i) {
+        forms::Control* const text = d.layers()[i].control;
+        if (!isShownText(*text)) continue;
         const QColor colour = view::qColor(text->foreColor());
+        const std::vector<QPoint> ink = d.inkOf(i, false), shown = d.inkOf(i, true);
+        const QRect plate = d.plateOf(i);
+        const std::string name = what + ": " + text->fullName() + " \"" + text->caption() + "\" colour " + colour.name().toStdString();
         double worst = 21;
         QPoint at;
-        for (int y = place.top(); y <= place.bottom(); ++y)
-            for (int x = place.left(); x <= place.right(); ++x) {
-                if (!ground.rect().contains(x, y) || qAlpha(ink.pixel(x, y)) < 128) continue;
-                const bool overlapped = std::any_of(texts.begin(), texts.end(), [&](const auto& other) {
-                    return other.first != text && other.second.contains(x, y);
-                });
-                if (overlapped) continue;
-                if (const double c = contrast(colour, ground.pixelColor(x, y)); c < worst) {
-                    worst = c;
-                    at = {x, y};
-                }
+        for (QPoint p : shown)
+            if (const double c = contrast(colour, d.groundOf(i, p, plate)); c < worst) {
+                worst = c;
+                at = p;
             }
-        EXPECT_GE(worst, 4.5) << what << ": " << text->fullName() << " \"" << text->caption() << "\" colour "
-                              << colour.name().toStdString() << " at " << at.x() << "," << at.y();
+        EXPECT_GE(worst, 4.5) << name << " at " << at.x() << "," << at.y();
+        const bool under = std::find(laidUnder.begin(), laidUnder.end(), text->fullName()) != laidUnder.end();
+        EXPECT_TRUE(under || shown.size() * 10 >= ink.size() * 9) << name << ": " << ink.size() - shown.size() << " of its "
+                                                      << ink.size() << " ink pixels covered";
+        if (plate.isNull()) continue;
+        EXPECT_FALSE(ink.empty()) << name << ": a plate with no ink on it";
+        const QRect near = boundsOf(d.inkOf(i, false, true)).adjusted(-reach, -reach, reach, reach);
+        EXPECT_TRUE(near.contains(plate)) << name << ": its plate " << plate.x() << "," << plate.y() << " "
+                                          << plate.width() << "x" << plate.height() << " reaches past its ink";
     }
 }
 
-// A plate stands only behind a text that shows: none is left where a text was hidden or moved away.
-void expectNoBarePlates(forms::Form& f, const std::string& what) {
-    for (auto& plate : f.controls()) {
-        if (plate->kind() != forms::ControlKind::Shape || !plate->visible() || !plate->backOpaque() ||
-            plate->name().find("Plate") == std::string::npos)
-            continue;
-        const QRect under = view::pixelRect(plate->rect(), 1);
-        const bool behindText = std::any_of(f.controls().begin(), f.controls().end(), [&](const auto& c) {
-            return isShownText(*c) && view::pixelRect(c->rect(), 1).intersects(under);
+// The filled shapes that show are the level's own (its hint ovals): no plate or slab of any other
+// shape lies on the window.
+void expectOnlyDesignedFills(match::LevelForm& f, const std::string& what) {
+    for (forms::Control* c : f.paintOrder()) {
+        if (c->kind() != forms::ControlKind::Shape || !c->effectivelyVisible() || !c->backOpaque()) continue;
+        const bool designed = std::any_of(f.data().controls.begin(), f.data().controls.end(), [&](const match::ControlSpec& s) {
+            return s.opaque && c->name() == s.name && c->index() == s.index;
         });
-        EXPECT_TRUE(behindText) << what << ": " << plate->fullName() << " stands bare";
+        EXPECT_TRUE(designed) << what << ": " << c->fullName() << " is a filled shape the level does not have";
+    }
+}
+
+// A level played to one of its states.
+enum class Step { Load, TypeTwo, TypeWordOne, TypeAll, DragAll, Key, HoldHint, HintReleased, Restart };
+
+void play(MatchOnDisc& m, match::LevelForm& f, const std::vector<Step>& steps, std::size_t hint) {
+    for (Step step : steps) switch (step) {
+        case Step::Load: break;
+        case Step::TypeTwo: m.type(m.keysOf(1).substr(0, 2)); break;
+        case Step::TypeWordOne: m.type(m.keysOf(1)); break;
+        case Step::TypeAll: m.type(m.keysOf(1) + m.keysOf(2) + " "); break;
+        case Step::DragAll:
+            for (const match::TileSpec& t : f.data().tiles)
+                if (t.manualAtLoad) m.app().click(f.get(t.name));
+            for (const match::SlotSpec& s : f.data().letterSlots) m.app().dragAndDrop(f.get(s.accepts[0]), &f.get(s.name));
+            break;
+        case Step::Key: m.type(" "); break;
+        case Step::HoldHint:
+        case Step::HintReleased: {
+            forms::Control& tile = f.get(f.data().hints[hint].tiles[0]);
+            m.app().mouseDown(f, &tile, forms::buttons::Right, 0, 0, 0);
+            if (step == Step::HintReleased) m.app().mouseUp(f, &tile, forms::buttons::Right, 0, 0, 0);
+            break;
+        }
+        case Step::Restart: m.app().typeKey(forms::keys::Escape, forms::keys::Escape); break;
     }
 }
 
 TEST(MatchPictures, EveryTextReadsWhereItStandsInEveryStateOfEveryLevel) {
-    enum class Step { Load, TypeTwo, TypeWordOne, TypeAll, DragAll, HintReleased, Restart };
+    // The layout of the finished windows puts some texts under others, where they cannot read in
+    // place: finished by typing, every level moves the next button's caption under the button;
+    // finished by dragging, the caption comes to lie on level two's tile number 5, and the button
+    // on tile number 5 of levels one and five. The numbers, drawn over the caption, keep reading.
+    enum End { Playing, Typed, Dragged, DraggedThenTyped };
+    auto laidUnder = [](End end, char level) {
+        std::vector<std::string> under;
+        if (end == Typed || end == DraggedThenTyped) under.push_back("Label6");
+        if (end == Dragged || end == DraggedThenTyped) {
+            if (level == '1') under.push_back("Label9(4)");
+            if (level == '2' && end == Dragged) under.push_back("Label6");
+            if (level == '5') under.push_back("Label10(4)");
+        }
+        return under;
+    };
     const struct {
         const char* name;
         std::vector<Step> steps;
         const char* levels;
+        End end = Playing;
     } states[] = {
         {"loaded", {Step::Load}, "123456"},
         {"two digits typed", {Step::TypeTwo}, "123456"},
         {"first word typed", {Step::TypeWordOne}, "123456"},
-        {"finished by typing", {Step::TypeAll}, "123456"},
-        {"finished by dragging", {Step::DragAll}, "123456"},
+        {"finished by typing", {Step::TypeAll}, "123456", Typed},
+        {"finished by dragging", {Step::DragAll}, "123456", Dragged},
+        {"finished by dragging, then a key", {Step::DragAll, Step::Key}, "123456", DraggedThenTyped},
+        {"a hint held", {Step::HoldHint}, "123456"},
+        {"a hint held after the first word", {Step::TypeWordOne, Step::HoldHint}, "123456"},
         {"a hint shown and let go", {Step::HintReleased}, "123456"},
         {"restarted after typing", {Step::TypeAll, Step::Restart}, "2"},
         {"restarted after dragging", {Step::DragAll, Step::Restart}, "2"},
     };
     for (const auto& state : states)
         for (const char* d = state.levels; *d; ++d) {
-            MatchOnDisc m;
-            match::LevelForm& f = m.reach(*d);
-            for (Step step : state.steps) switch (step) {
-                case Step::Load: break;
-                case Step::TypeTwo: m.type(m.keysOf(1).substr(0, 2)); break;
-                case Step::TypeWordOne: m.type(m.keysOf(1)); break;
-                case Step::TypeAll: m.type(m.keysOf(1) + m.keysOf(2) + " "); break;
-                case Step::DragAll:
-                    for (const match::TileSpec& t : f.data().tiles)
-                        if (t.manualAtLoad) m.app().click(f.get(t.name));
-                    for (const match::SlotSpec& s : f.data().letterSlots)
-                        m.app().dragAndDrop(f.get(s.accepts[0]), &f.get(s.name));
-                    break;
-                case Step::HintReleased: {
-                    forms::Control& tile = f.get(f.data().tiles[0].name);
-                    m.app().mouseDown(f, &tile, forms::buttons::Right, 0, 0, 0);
-                    m.app().mouseUp(f, &tile, forms::buttons::Right, 0, 0, 0);
-                    break;
+            const bool hinted = std::count(state.steps.begin(), state.steps.end(), Step::HoldHint) +
+                                    std::count(state.steps.begin(), state.steps.end(), Step::HintReleased) > 0;
+            for (std::size_t hint = 0; hint < (hinted ? match::level(*d).hints.size() : 1); ++hint) {
+                MatchOnDisc m;
+                match::LevelForm& f = m.reach(*d);
+                play(m, f, state.steps, hint);
+                ASSERT_TRUE(f.isVisible()) << f.name() << " " << state.name;
+                for (int scale : {1, 2}) {
+                    const std::string what = f.name() + " " + state.name + (hinted ? " (hint " + std::to_string(hint + 1) + ")" : "") +
+                                             " at scale " + std::to_string(scale);
+                    const Drawn drawn(f, scale);
+                    expectTextsReadable(drawn, what, laidUnder(state.end, *d));
+                    expectOnlyDesignedFills(f, what);
                 }
-                case Step::Restart: m.app().typeKey(forms::keys::Escape, forms::keys::Escape); break;
             }
-            ASSERT_TRUE(f.isVisible()) << f.name() << " " << state.name;
-            expectTextsReadable(f, f.name() + " " + state.name);
-            expectNoBarePlates(f, f.name() + " " + state.name);
         }
 }
 
