@@ -25,6 +25,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "build_paths.h"
 #include "book/book.h"
@@ -40,6 +41,7 @@
 #include "match/module.h"
 #include "mixdrill/coverpage.h"
 #include "mixdrill/module.h"
+#include "platform/filesystem.h"
 #include "mixdrill/passages.h"
 #include "test_app.h"
 #include "view/controls.h"
@@ -483,12 +485,17 @@ TEST(TextFit, EveryMessageBoxShowsItsTextWhole) {
     // Literal texts, a text put together with a path, texts named in a table and in a variable.
     for (const std::string& expected :
          {std::string("請以鍵盤輸入!!"), "無法執行程式 " + samplePath, std::string("是否結束此練習?"), std::string("結束此練習?"),
-          "無法建立資料夾 " + samplePath + "：" + samplePath + "。下次開啟課程時會再複製。", std::string("光碟尚未預備好！")})
+          "無法建立資料夾 " + samplePath + "：" + samplePath + "。" + samplePath, std::string("光碟尚未預備好！")})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << "not read: " << expected;
     EXPECT_GT(texts.size(), 30u);
     // The longest text the course menu builds: the list of files missing from the disc.
     std::vector<std::string> all = texts;
     all.push_back(launcher::missingFilesText(std::vector<std::string>(12, samplePath)));
+    // The copy's boxes put a cause and what to do after the path: every pair it can show.
+    std::vector<std::error_code> causes = {make_error_code(LinkError::LeavesDrive), make_error_code(LinkError::LeadsNowhere)};
+    for (int e = 1; e < 140; ++e) causes.emplace_back(e, std::generic_category());
+    for (const std::error_code& why : causes)
+        all.push_back("無法建立資料夾 " + samplePath + "：" + launcher::writeCause(why) + "。" + launcher::writeAdvice(why));
     std::vector<Misfit> misfits;
     for (int scale : {1, 2})
         for (const std::string& text : all) checkMessageBox(text, scale, misfits);
