@@ -232,6 +232,11 @@ private:
     template <class WidthOf>
     void scrollToCaret(qsizetype length, qsizetype caret, const WidthOf& widthOf, int width) {
         const int caretWidth = scale();
+        // A text that fits never moves, even with the caret at the very edge after it.
+        if (widthOf(length) <= width) {
+            scroll_ = 0;
+            return;
+        }
         scroll_ = std::clamp<qsizetype>(scroll_, 0, length);
         auto x = [&](qsizetype n) { return widthOf(n) - widthOf(scroll_); };
         if (x(caret) < 0) {

@@ -291,5 +291,19 @@ TEST_P(OneLineBox, AShortTextDoesNotMove) {
     EXPECT_TRUE(sameText(look(), unfocused));
 }
 
+// A text that just fits a narrow box (as a letter fills the keyboard drill's boxes) stays whole
+// with the caret after it, against the box's right edge.
+TEST_P(OneLineBox, ATextThatJustFitsStaysWholeWithTheCaretAtTheEdge) {
+    app_.dispatch([&] { entry().setText("一二三"); });
+    // The narrowest box whose text area holds the text.
+    for (int twips = 150; twips == 150 || area().width() < width("一二三"); twips += 15) {
+        ASSERT_LT(twips, 3000);
+        app_.dispatch([&] { entry().setRect({3000, 3000, twips, 300}); });
+    }
+    const QImage unfocused = look();
+    app_.dispatch([&] { entry().setFocus(); });
+    EXPECT_TRUE(sameText(look(), unfocused));
+}
+
 }  // namespace
 }  // namespace lx::view
