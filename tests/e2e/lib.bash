@@ -7,9 +7,11 @@ set -euo pipefail
 work="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_RUNTIME_DIR" "$work/logs" && chmod 700 "$XDG_RUNTIME_DIR"
-# Every program of the script carries this mark in its environment, the programs they start too,
-# so that none outlives the script.
+# Every program of the script carries this mark in its environment, the programs they start too:
+# none outlives the script, and none of another script running at the same time is taken for one
+# of this script's.
 export LX_E2E_WORK="$work"
+ours() { grep -qzxF "LX_E2E_WORK=$work" "/proc/$1/environ" 2>/dev/null; }
 pids=()
 x_server="" x_display=""
 failure_dir="/tmp/e2e-failure-$(basename "$0" .sh)"
@@ -39,8 +41,7 @@ cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   for e in /proc/[0-9]*/environ; do
     p=${e#/proc/} p=${p%/environ}
-    [ "$p" != $$ ] && [ "$p" != "$x_server" ] && grep -qzxF "LX_E2E_WORK=$work" "$e" 2>/dev/null &&
-      kill "$p" 2>/dev/null || true
+    [ "$p" != $$ ] && [ "$p" != "$x_server" ] && ours "$p" && kill "$p" 2>/dev/null || true
   done
   if [ -n "$x_server" ]; then
     kill "$x_server" 2>/dev/null || true
@@ -131,12 +132,16 @@ window_of() { window_with WM_WINDOW_ROLE "= \"$1\"\$"; }
 menu_open() { [ -n "$(window_with _NET_WM_WINDOW_TYPE "_NET_WM_WINDOW_TYPE_[A-Z_]*MENU")" ]; }
 
 # Predicates for poll. A window of a role on screen, or none, or the window of an id; a process
-# ended, or running; a file there, or holding a whole line.
+# ended, or a program of this script's running; a file there, or holding a whole line.
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 shown() { [ -n "$(window_of "$1")" ]; }
 gone() { [ -z "$(window_of "$1")" ]; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
-running() { pgrep -f "$LX_BIN_DIR/$1" >/dev/null; }
+running() {
+  local p
+  for p in $(pgrep -f "$LX_BIN_DIR/$1"); do ours "$p" && return 0; done
+  return 1
+}
 has_file() { [ -f "$1" ]; }
 has_line() { grep -qxF -- "$2" "$1" 2>/dev/null; }
 # A message box on screen whose text (its window name) is $1.
