@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The sanitizer and fuzz run of the test command: builds with clang into build-fuzz (every library
 # with AddressSanitizer and UndefinedBehaviorSanitizer), runs the model, platform and view tests
-# there (offscreen, leaks checked), then runs every fuzz program for LX_FUZZ_SECONDS seconds (30)
+# there (offscreen, leaks checked) on the normal build's stand-in disc, then runs every fuzz program for LX_FUZZ_SECONDS seconds (30)
 # on seeds taken from the stand-in disc. Any test failure, crash, leak or sanitizer report fails
 # the run; the input that caused a fuzz report is kept under build-fuzz/findings/<target>/ and
 # belongs, once the fault is fixed, in fuzz/regressions/<target>/, which the unit tests replay.
@@ -21,6 +21,7 @@ test_programs=(forms_tests platform_tests common_tests view_tests keydrill_tests
 [ -n "${LX_FUZZ_TESTS:-}" ] && read -r -a test_programs <<<"$LX_FUZZ_TESTS"
 
 [ -d "$disc/lxtyp" ] || { echo "fuzz/run.sh: no stand-in disc at $disc" >&2; exit 2; }
+disc="$(cd "$disc" && pwd)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
@@ -30,30 +31,49 @@ launcher=()
 command -v ccache >/dev/null && [ -z "${CCACHE_DISABLE:-}" ] && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # The test programs run here by hand rather than through ctest, so they are not asked for their
 # tests as they are built. The benchmarks are not built. -O1 with line tables is all that the
-# sanitizers' reports need, and compiles much faster than -O2 with full debug information.
+# sanitizers' reports need, and compiles much faster than -O2 with full debug information. The
+# disc is the normal build's: its writer, a build tool, has no business under the leak checker.
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLX_FUZZ=ON -DLX_BENCH=OFF \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLX_FUZZ=ON -DLX_BENCH=OFF -DLX_DISC_FROM="$disc" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$jobs" --target "${test_programs[@]}" disc "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j"$jobs" --target "${test_programs[@]}" "${targets[@]/#/fuzz_}"
 
 # The test programs of the sanitizer build (the end-to-end scripts run in the normal build only),
 # each split into as many shards as there are cores: one process per shard rather than one per
 # test, as ctest would start, since the sanitizers' start-up is the costly part. The programs find
-# this build's disc and the sources on their own (compiled in).
+# the disc and the sources on their own (compiled in).
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$build/xdg-runtime" GTEST_TOTAL_SHARDS="$jobs"
 mkdir -p "$build/test-logs"
-run_shard() {
-  local log="$build/test-logs/$1.$2.log"
-  if GTEST_SHARD_INDEX="$2" timeout 600 "$build/bin/$1" --gtest_brief=1 >"$log" 2>&1; then
-    grep -h '^\[  PASSED  \]' "$log" | sed "s|^|$1 |"
-  else
-    echo "$1 shard $2 FAILED:"
-    cat "$log"
-    return 1
-  fi
+# Whether the log of a shard ($1) shows that its tests all passed and that then, at the exit, the
+# leak checker's own tracer died of a signal ("Tracer caught signal 11", "LeakSanitizer has
+# encountered a fatal error"): an intermittent fault of the checker, which says nothing of the
+# program. Any other failure or report in the log makes it a failure of the program.
+only_leak_tracer_died() {
+  grep -q 'Tracer caught signal [0-9]*: addr=' "$1" &&
+    grep -q '==[0-9]*==LeakSanitizer has encountered a fatal error\.' "$1" &&
+    grep -q '^\[  PASSED  \]' "$1" &&
+    ! grep -q -e '^\[  FAILED  \]' -e 'ERROR: [A-Za-z]*Sanitizer' -e 'runtime error:' -e '^SUMMARY: ' "$1"
 }
-export -f run_shard
+# Runs one shard ($2) of a test program ($1); prints its count of passed tests or, when it failed,
+# its log. A shard in which the leak checker's tracer died, and nothing else went wrong, runs once
+# more: that is the only failure that does.
+run_shard() {
+  local log="$build/test-logs/$1.$2.log" try
+  for try in 1 2; do
+    if GTEST_SHARD_INDEX="$2" timeout 600 "$build/bin/$1" --gtest_brief=1 >"$log" 2>&1; then
+      grep -h '^\[  PASSED  \]' "$log" | sed "s|^|$1 |"
+      return 0
+    fi
+    [ "$try" = 1 ] && only_leak_tracer_died "$log" || break
+    mv "$log" "$log.tracer-died"
+    echo "$1 shard $2: the leak checker's tracer died (log in $log.tracer-died); running the shard once more" >&2
+  done
+  echo "$1 shard $2 FAILED:"
+  cat "$log"
+  return 1
+}
+export -f run_shard only_leak_tracer_died
 export build
 for p in "${test_programs[@]}"; do
   for i in $(seq 0 $((jobs - 1))); do echo "$p $i"; done

@@ -29,7 +29,7 @@ focus_window form1
 # first row by comparing its picture with each of them drawn by the same font.
 shape() { convert "$1" -colorspace Gray -threshold 70% -trim +repage -resize 40x40! "$2"; }
 geometry_of form1
-import -window root -crop "101x85+$((win_x + 74))+$((win_y + 18))" +repage "$work/shown.png"
+grab "$work/shown.png" $((win_x + 74)) $((win_y + 18)) 101 85
 shape "$work/shown.png" "$work/shown-shape.png"
 mapfile -t row < <(python3 -c '
 for t in list(range(0x40, 0x7F)) + list(range(0xB1, 0xFF)):
@@ -101,7 +101,7 @@ poll "the cover after previous page on page 1" cover
 click_at Form1 $((8760 + 600)) $((6120 + 247))       # Option15, 部首及字母對照表
 poll "the chapter's page" text_page
 page_area page37
-[ "$(compare -metric AE "$work/page1.png" "$work/page37.png" null: 2>&1 || true)" != "0" ] || fail "page 37 looks like page 1"
+pictures_same "$work/page1.png" "$work/page37.png" && fail "page 37 looks like page 1"
 import -window root "$work/book.png"
 click_at Form1 $((9000 + 757)) $((480 + 217))        # Label3, 課程選擇
 poll "the cover after 課程選擇" cover

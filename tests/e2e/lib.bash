@@ -4,26 +4,88 @@
 set -euo pipefail
 : "${LX_BIN_DIR:?}" "${LX_DISC_DIR:?}"
 
-# Re-run the calling script inside its own X server.
-if [ -z "${LX_E2E_IN_XVFB:-}" ]; then
-  exec env LX_E2E_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-
 work="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR" "$work/logs" && chmod 700 "$XDG_RUNTIME_DIR"
+# Every program of the script carries this mark in its environment, the programs they start too:
+# none outlives the script, and none of another script running at the same time is taken for one
+# of this script's.
+export LX_E2E_WORK="$work"
+ours() { grep -qzxF "LX_E2E_WORK=$work" "/proc/$1/environ" 2>/dev/null; }
 pids=()
+x_server="" x_display=""
+failure_dir="/tmp/e2e-failure-$(basename "$0" .sh)"
+
+# What a failed run leaves for whoever looks into it: the screen, and the output of every program
+# the script started (those they started in turn write into their starter's), printed and kept in
+# $failure_dir.
+keep_failure() {
+  local f
+  rm -rf "$failure_dir"
+  mkdir -p "$failure_dir"
+  if [ -n "$x_display" ]; then
+    import -window root "$failure_dir/screen.png" 2>/dev/null || echo "(no screenshot: the X server did not give one)" >&2
+  fi
+  for f in "$work"/logs/* "$work"/*.log "$work"/*.out "$work"/*.err; do
+    [ -f "$f" ] || continue
+    cp "$f" "$failure_dir/"
+    echo "---- $(basename "$f") ----" >&2
+    tail -n 200 "$f" >&2
+  done
+  echo "(screen and programs' output kept in $failure_dir)" >&2
+}
+# Ends every process that carries this script's mark, and then the X server.
 cleanup() {
+  local status=$? e p
+  [ "$status" -eq 0 ] || keep_failure
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
+  for e in /proc/[0-9]*/environ; do
+    p=${e#/proc/} p=${p%/environ}
+    [ "$p" != $$ ] && [ "$p" != "$x_server" ] && ours "$p" && kill "$p" 2>/dev/null || true
+  done
+  if [ -n "$x_server" ]; then
+    kill "$x_server" 2>/dev/null || true
+    wait "$x_server" 2>/dev/null || true
+  fi
+  rm -rf "$work" 2>/dev/null || true
+  return "$status"
 }
 trap cleanup EXIT
+# Stopped from outside (a test's timeout, Ctrl+C), it cleans up all the same.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
   echo "FAIL: $*" >&2
-  import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "/tmp/e2e-failure-$(basename "$0" .sh).png" || true
   exit 1
 }
+
+# The script's own X server, of the size LX_E2E_SCREEN (1024x768x24 unless set; its width and
+# height are screen_w and screen_h). Xvfb chooses a free display number itself and writes it once
+# it takes connections (-displayfd), so scripts started together never race for a number. It
+# takes only clients with this script's cookie, none over TCP, and it never resets: by default an
+# X server resets when its last client goes, and drops a client whose connection is being set up
+# at that moment, such as the program that Start or seekdisc started just as they end.
+IFS=x read -r screen_w screen_h _ <<<"${LX_E2E_SCREEN:-1024x768x24}"
+start_x_server() {
+  local cookie display
+  export XAUTHORITY="$work/Xauthority"
+  cookie="$(mcookie)"
+  touch "$XAUTHORITY"
+  # The server takes every cookie of its file, whatever display it is filed under.
+  xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset -auth "$XAUTHORITY" \
+    3>"$work/display" >"$work/logs/Xvfb.log" 2>&1 &
+  x_server=$!
+  read -r -t 60 display <"$work/display" || true
+  [ -n "$display" ] || fail "the X server did not start"
+  xauth -q -f "$XAUTHORITY" add ":$display" . "$cookie"
+  export DISPLAY=":$display"
+  x_display=$DISPLAY
+}
+start_x_server
 
 # Waits for a condition: runs the command ($2...) until it succeeds, or fails naming what was
 # awaited ($1) once the deadline passes (LX_E2E_DEADLINE seconds, 30 unless set; never under 20).
@@ -46,9 +108,10 @@ poll_long() { LX_E2E_DEADLINE=$((3 * ${LX_E2E_DEADLINE:-30})) poll "$@"; }
 # The opposite of a predicate, for poll: not shown ...
 not() { ! "$@"; }
 
-# Starts a program of the suite in the background; its pid is in $last_pid.
+# Starts a program of the suite in the background, its output in a log of its own (what the
+# programs it starts write goes there too); its pid is in $last_pid.
 start_program() {
-  "$LX_BIN_DIR/$1" "${@:2}" >"$work/$1.log" 2>&1 &
+  "$LX_BIN_DIR/$1" "${@:2}" >"$work/logs/$1.${#pids[@]}.log" 2>&1 &
   last_pid=$!
   pids+=("$last_pid")
 }
@@ -69,12 +132,16 @@ window_of() { window_with WM_WINDOW_ROLE "= \"$1\"\$"; }
 menu_open() { [ -n "$(window_with _NET_WM_WINDOW_TYPE "_NET_WM_WINDOW_TYPE_[A-Z_]*MENU")" ]; }
 
 # Predicates for poll. A window of a role on screen, or none, or the window of an id; a process
-# ended, or running; a file there, or holding a whole line.
+# ended, or a program of this script's running; a file there, or holding a whole line.
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 shown() { [ -n "$(window_of "$1")" ]; }
 gone() { [ -z "$(window_of "$1")" ]; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
-running() { pgrep -f "$LX_BIN_DIR/$1" >/dev/null; }
+running() {
+  local p
+  for p in $(pgrep -f "$LX_BIN_DIR/$1"); do ours "$p" && return 0; done
+  return 1
+}
 has_file() { [ -f "$1" ]; }
 has_line() { grep -qxF -- "$2" "$1" 2>/dev/null; }
 # A message box on screen whose text (its window name) is $1.
@@ -104,21 +171,60 @@ centre_of() {
   cy=$((win_y + menu_h + t + h / 2))
 }
 
+# A screenshot, a measure or a comparison that fails is a failure of the script, never a "no" of
+# the predicate it serves: a wait would otherwise pass, or a check hold, without anything seen.
+# In a command substitution fail ends only the substitution, so its caller ends the script too
+# (`|| exit 1`; the message is out already).
+
+# The screen rectangle X Y W H ($2..$5) captured into the picture file $1. It has to lie on the
+# screen: import keeps quiet about a rectangle that runs off it, and gives what lies on it.
+grab() {
+  [ "$2" -ge 0 ] && [ "$3" -ge 0 ] && [ "$4" -gt 0 ] && [ "$5" -gt 0 ] &&
+    [ $(($2 + $4)) -le "$screen_w" ] && [ $(($3 + $5)) -le "$screen_h" ] ||
+    fail "the rectangle $4x$5+$2+$3 is not on the screen (${screen_w}x$screen_h)"
+  rm -f "$1"
+  import -window root -crop "$4x$5+$2+$3" +repage "$1" || fail "no screenshot of the rectangle $4x$5+$2+$3"
+}
+# What ImageMagick's convert prints about a picture ($1) and the options after it.
+measure() {
+  local out
+  out="$(convert "$@" info:)" && [ -n "$out" ] || fail "cannot measure $1"
+  echo "$out"
+}
+# Whether two picture files are the same pixel for pixel. compare says 0 the same, 1 different, 2
+# an error (a file that is not there); pictures of two sizes are an error too (compare would look
+# for the smaller inside the larger). The count of differing pixels goes to $seen.
+pictures_same() {
+  local out status=0 sizes
+  sizes="$(identify -format '%wx%h ' "$1" "$2" 2>&1)" || fail "cannot compare $1 with $2: $sizes"
+  read -r -a sizes <<<"$sizes"
+  [ "${sizes[0]}" = "${sizes[1]}" ] || fail "cannot compare $1 (${sizes[0]}) with $2 (${sizes[1]}): not of one size"
+  out="$(compare -metric AE "$1" "$2" null: 2>&1)" || status=$?
+  seen="$out pixels differ"
+  case $status in
+    0) return 0 ;;
+    1) return 1 ;;
+    *) fail "cannot compare $1 with $2: $out" ;;
+  esac
+}
+
 # Mean brightness (0..1) of a screen rectangle.
 brightness() {
-  import -window root -crop "$3x$4+$1+$2" "$work/crop.png"
-  convert "$work/crop.png" -colorspace Gray -format "%[fx:mean]" info:
+  grab "$work/crop.png" "$@"
+  measure "$work/crop.png" -colorspace Gray -format "%[fx:mean]"
 }
 # Predicate: the mean brightness of the screen rectangle X Y W H ($2..$5) is below $1.
 darker_than() {
-  seen="$(brightness "$2" "$3" "$4" "$5")"
+  seen="$(brightness "$2" "$3" "$4" "$5")" || exit 1
   awk -v b="$seen" -v l="$1" 'BEGIN { exit !(b < l) }'
 }
 # Whether the screen rectangle X Y W H ($1..$4) holds a pixel darker than $5 (0..1, 0.5 unless
 # given): ink of a text or a picture.
 ink_in() {
-  import -window root -crop "$3x$4+$1+$2" +repage "$work/ink.png"
-  [ "$(convert "$work/ink.png" -colorspace Gray -format "%[fx:minima.intensity < ${5:-0.5} ? 1 : 0]" info:)" = 1 ]
+  local dark
+  grab "$work/ink.png" "$1" "$2" "$3" "$4"
+  dark="$(measure "$work/ink.png" -colorspace Gray -format "%[fx:minima.intensity < ${5:-0.5} ? 1 : 0]")" || exit 1
+  [ "$dark" = 1 ]
 }
 # A level a little below a brightness measured before, which a change of picture passes.
 dimmer() { awk -v b="$1" 'BEGIN { print b - 0.02 }'; }
@@ -127,18 +233,17 @@ dimmer() { awk -v b="$1" 'BEGIN { print b - 0.02 }'; }
 # predicate that it is "r,g,b" ($4).
 pixel() {
   geometry_of "$1"
-  import -window root -crop "1x1+$((win_x + $2))+$((win_y + $3))" +repage "$work/pixel.png"
-  convert "$work/pixel.png" -format "%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]" info:
+  grab "$work/pixel.png" $((win_x + $2)) $((win_y + $3)) 1 1
+  measure "$work/pixel.png" -format "%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]"
 }
-pixel_is() { seen="$(pixel "$1" "$2" "$3")"; [ "$seen" = "$4" ]; }
+pixel_is() { seen="$(pixel "$1" "$2" "$3")" || exit 1; [ "$seen" = "$4" ]; }
 
 # The screen rectangle X Y W H ($2..$5) kept in the picture file $1; and the predicates that the
 # rectangle shows the same as, or other than, a picture kept before ($1).
-snap() { import -window root -crop "$4x$5+$2+$3" +repage "$1"; }
+snap() { grab "$@"; }
 same_as() {
   snap "$work/now.png" "$2" "$3" "$4" "$5"
-  seen="$(compare -metric AE "$1" "$work/now.png" null: 2>&1 || true) pixels differ"
-  [ "$seen" = "0 pixels differ" ]
+  pictures_same "$1" "$work/now.png"
 }
 differs_from() { not same_as "$@"; }
 

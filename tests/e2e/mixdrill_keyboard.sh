@@ -20,17 +20,17 @@ wait_gone coverpage
 
 # The drill is maximised: its client area starts below the menu bar, where its black frame begins.
 geometry_of Form1
-import -window root -crop "1x60+$((win_x + 300))+$win_y" +repage "$work/column.txt"
+grab "$work/column.txt" $((win_x + 300)) "$win_y" 1 60
 menu_h=$(awk -F'[,:]' '/#000000/ {print $2; exit}' "$work/column.txt")
 [ -n "$menu_h" ] && [ "$menu_h" -gt 5 ] && [ "$menu_h" -lt 40 ] || fail "menu bar height '$menu_h'"
 
 # Which variant does the question show? Its picture box Picture1 (3240, 480, 2-pixel border) shows
 # the top-left 37 by 37 pixels of the variant's picture.
-import -window root -crop "37x37+$((win_x + 216 + 2))+$((win_y + menu_h + 32 + 2))" +repage "$work/question.png"
+grab "$work/question.png" $((win_x + 216 + 2)) $((win_y + menu_h + 32 + 2)) 37 37
 target=""
 for bmp in "$LX_DISC_DIR"/lxtyp/[a-z][1-4].bmp; do
   convert "$bmp" -crop 37x37+0+0 +repage "$work/variant.png"
-  if [ "$(compare -metric AE "$work/question.png" "$work/variant.png" null: 2>&1)" = "0" ]; then
+  if pictures_same "$work/question.png" "$work/variant.png"; then
     target=$(basename "$bmp" .bmp)
     break
   fi

@@ -4,15 +4,13 @@
 # lines of the fingering drill's help box down to its F8 line.
 
 # A screen on which the old 800 by 600 desktop fits at scale 2.
-if [ -z "${LX_E2E_IN_XVFB:-}" ]; then
-  exec env LX_E2E_IN_XVFB=1 xvfb-run -a -s "-screen 0 1700x1300x24" bash "$0" "$@"
-fi
+LX_E2E_SCREEN=1700x1300x24
 source "$(dirname "$0")/lib.bash"
 
 # The first row, from the screen's row $2 down, at which column $1 shows the top of a sunken
 # border $3 pixels thick: grey lines, then black ones, then the white field (empty when none).
 sunken_top() {
-  import -window root -crop "1x400+$1+$2" +repage "$work/column.png"
+  grab "$work/column.png" "$1" "$2" 1 400
   convert "$work/column.png" -depth 8 txt:- |
     sed -n 's/^0,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' |
     awk -v s="$3" '{ y[NR] = $1; v[NR] = $2 "," $3 "," $4 }
@@ -69,7 +67,7 @@ for s in 1 2; do
   # The box's left border is at 7700 / 15 px; its top is found below the menu bar by the border's
   # grey and black lines, in a column just inside the box, left of the labels above it.
   bl=$((win_x + 7700 / 15 * s))
-  help_box() { top=$(sunken_top $((bl + 4 * s)) "$win_y" "$s"); [ -n "$top" ]; }
+  help_box() { top=$(sunken_top $((bl + 4 * s)) "$win_y" "$s") || exit 1; [ -n "$top" ]; }
   poll "scale $s: the help box" help_box
   x0=$((bl + 3 * s)) y0=$((win_y + top + 2 * s))
   # Ten lines of 16 px inside the border, each with its text: no blank wrapped onto a line of its

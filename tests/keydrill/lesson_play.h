@@ -14,6 +14,9 @@
 
 namespace lx::testing {
 
+// The two colours of the exercise labels: teal, and magenta for the one marked.
+inline constexpr forms::Color teal = 0x808000, magenta = 0xFF00FF;
+
 inline std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // The letter chooser of the lesson's group, which opens it.

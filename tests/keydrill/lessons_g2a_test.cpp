@@ -18,8 +18,6 @@ using lx::testing::twoDigits;
 
 namespace {
 
-constexpr Color teal = 0x808000, magenta = 0xFF00FF;
-
 // ---- each lesson's own ways ----
 
 // Drops a lesson refuses: mer.wav, the box left empty and enabled, nothing hidden.

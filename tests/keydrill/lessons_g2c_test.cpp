@@ -15,8 +15,6 @@ using lx::testing::twoDigits;
 
 namespace {
 
-constexpr Color teal = 0x808000, magenta = 0xFF00FF;
-
 // ---- typing, as every one of these lessons does it ----
 
 TEST(LessonTypingG2c, WrongLettersSpaceAndOtherKeys) {

@@ -13,10 +13,10 @@ using namespace lx::keydrill;
 using lx::testing::LessonWorld;
 using lx::testing::OneLesson;
 using lx::testing::twoDigits;
+using lx::testing::magenta;
+using lx::testing::teal;
 
 namespace {
-
-constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
 // ---- each lesson's own ways ----
 

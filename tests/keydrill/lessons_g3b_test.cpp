@@ -13,10 +13,9 @@ using namespace lx::keydrill;
 using lx::testing::LessonWorld;
 using lx::testing::OneLesson;
 using lx::testing::twoDigits;
+using lx::testing::teal;
 
 namespace {
-
-constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
 // The lessons of this file.
 const LessonData* const lessonsUnderTest[] = {&lessons::form33, &lessons::form34, &lessons::form35, &lessons::form36, &lessons::form37};

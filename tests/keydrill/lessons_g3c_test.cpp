@@ -16,8 +16,6 @@ using lx::testing::twoDigits;
 
 namespace {
 
-constexpr Color teal = 0x808000, magenta = 0xFF00FF;
-
 // ---- each lesson's own ways ----
 
 TEST_F(OneLesson, NuBoxesKeepTheirDesignColour) {

@@ -16,8 +16,6 @@ using lx::testing::twoDigits;
 
 namespace {
 
-constexpr Color teal = 0x808000, magenta = 0xFF00FF;
-
 // ---- each lesson's own ways ----
 
 // 上土 and 橫半 send a wrong first or second letter back to the code's start; the others, and a

@@ -18,8 +18,6 @@ using lx::testing::twoDigits;
 
 namespace {
 
-constexpr Color teal = 0x808000, magenta = 0xFF00FF;
-
 // ---- each lesson's own ways ----
 
 // A piece that shows in two boxes stays in place for the second one.

@@ -18,10 +18,11 @@ using lx::testing::everyRecord;
 using lx::testing::LessonWorld;
 using lx::testing::letterChooserOf;
 using lx::testing::twoDigits;
+using lx::testing::magenta;
+using lx::testing::teal;
 
 namespace {
 
-constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 constexpr const char* generalHint = "請指向晶格字母，然後按著滑鼠右鍵來看提示";
 
 struct LessonCase {

@@ -15,10 +15,10 @@ using namespace lx::keydrill;
 using lx::testing::LessonWorld;
 using lx::testing::letterChooserOf;
 using lx::testing::twoDigits;
+using lx::testing::magenta;
+using lx::testing::teal;
 
 namespace {
-
-constexpr Color teal = 0x808000, magenta = 0xFF00FF;
 
 const char* const firstOnly0 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』 ！";
 const char* const first01 = "對不起！輸入錯誤，第一個數字只可選擇 『 0 』或『 1 』 ！";

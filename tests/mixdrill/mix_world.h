@@ -24,7 +24,11 @@ struct MixWorld {
         disc = h.mount('e', "disc");
         h.root.write("disc/晶格課程.exe");
         for (int n = 1; n <= variantCount; ++n) h.root.write("disc/lxtyp/" + letterVariant(n) + ".bmp");
-        for (char k = 'a'; k <= 'z'; ++k) h.root.write(std::string("disc/lxtyp/") + k + ".bmp");
+        for (char k = 'a'; k <= 'z'; ++k) {
+            std::string letter = "disc/lxtyp/";
+            letter += k;
+            h.root.write(letter + ".bmp");
+        }
         for (const char* f : {"clap.wmf", "hammer.wmf", "hammer1.wmf", "ucs.wav", "usc.wav", "type.wav", "mer.wav",
                               "clap.wav", "sup.wav"})
             h.root.write(std::string("disc/lxtyp/") + f);
