@@ -23,21 +23,10 @@ use_table() { ibus engine "$engine" >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/n
 
 # Whether two screenshots ($work/$1.png, $work/$2.png) differ, or are the same; a comparison that
 # could not be made is a failure, never a difference.
-differs() {
-  local out rc=0
-  out="$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" || rc=$?
-  case $rc in
-    0) return 1 ;;
-    1) return 0 ;;
-    *) fail "could not compare $1 with $2: $out" ;;
-  esac
-}
-same() { ! differs "$1" "$2"; }
+differs() { ! pictures_same "$work/$1.png" "$work/$2.png"; }
+same() { pictures_same "$work/$1.png" "$work/$2.png"; }
 # Screenshot of a rectangle ($2 $3 $4 $5: x y width height on the screen) into $work/$1.png.
-shot() {
-  rm -f "$work/$1.png"
-  import -window root -crop "$4x$5+$2+$3" +repage "$work/$1.png" || fail "could not take the screenshot $1"
-}
+shot() { grab "$work/$1.png" "$2" "$3" "$4" "$5"; }
 # Whether a rectangle now looks different from (or the same as) an earlier screenshot of it.
 shows_other_than() { shot now "${@:2}"; differs "$1" now; }
 shows_as() { shot now "${@:2}"; same "$1" now; }
