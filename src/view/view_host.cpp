@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <algorithm>
 #include <limits>
@@ -275,9 +276,14 @@ std::optional<int> ViewHost::wakeUpIn() const {
 }
 
 void ViewHost::runTimers() {
-    if (app_.ended()) return;
+    // No round starts inside another, in the loop of a box that a timer's handler opens, say: the
+    // round that runs arms the wake-up again once it is over.
+    if (app_.ended() || inTimerRound_) return;
     const auto due = app_.nextTimerDue();
-    if (due && *due <= app_.clock().nowMs()) callModel([&] { app_.runDueTimers(); });
+    if (due && *due <= app_.clock().nowMs()) {
+        const QScopedValueRollback inRound(inTimerRound_, true);
+        callModel([&] { app_.runDueTimers(); });
+    }
     // Woken early (or by a test), or the round changed nothing: sleep until the next one.
     armWakeUp();
 }

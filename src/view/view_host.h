@@ -108,8 +108,9 @@ private:
     std::map<const forms::Form*, FormWindow*> windows_;
     int modelDepth_ = 0;
     int placedCount_ = 0;
-    // A single shot for the next due time of the model's timers.
+    // A single shot for the next due time of the model's timers, and whether a round of them runs.
     QTimer wakeUp_;
+    bool inTimerRound_ = false;
 
     // The command button held down by the left button, and whether the pointer is still on it.
     const forms::Control* pressed_ = nullptr;

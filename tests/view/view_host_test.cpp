@@ -433,6 +433,7 @@ class TimerForm final : public Form {
 public:
     TimerForm(Application& app, std::string name, bool running = false) : Form(app, std::move(name)), running_(running) {}
     std::vector<std::string> log;
+    std::function<void()> duringSlowTick;
 
 protected:
     void design() override {
@@ -441,7 +442,10 @@ protected:
             t.setInterval(interval);
             t.setEnabled(running_ && interval == 300);
             std::string n = name;
-            t.Timer = [this, n] { log.push_back(n + " " + std::to_string(app().clock().nowMs())); };
+            t.Timer = [this, n] {
+                log.push_back(n + " " + std::to_string(app().clock().nowMs()));
+                if (n == "Slow" && duringSlowTick) duringSlowTick();
+            };
         }
     }
 
@@ -492,6 +496,27 @@ TEST_P(ViewHostTest, TheViewSleepsUntilTheNextTimerIsDue) {
     step("its form is unloaded", [&] { f.unload(); }, std::nullopt);
     step("a form loads with a timer running", [&] { app_.dispatch([&] { app_.form("Running").show(); }); }, 300);
     step("the program ends", [&] { app_.end(); }, std::nullopt);
+}
+
+TEST_P(ViewHostTest, NoRoundOfTimersStartsInsideAnother) {
+    app_.registerForm("Running", [](Application& a) { return std::make_unique<TimerForm>(a, "Running", true); });
+    auto& f = app_.loadedForm<TimerForm>("Running");  // Slow due at 300
+    clock_.set(250);
+    f.get("Fast").setEnabled(true);  // due at 305
+    // Slow's handler waits in a loop of its own (a message box's), where the wake-up comes again
+    // once Fast is due.
+    f.duringSlowTick = [&] {
+        clock_.advance(60);
+        view_.runTimers();
+        f.log.push_back("Slow's box closed");
+    };
+    clock_.set(300);
+    view_.runTimers();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Slow 300", "Slow's box closed"}));
+    EXPECT_EQ(view_.wakeUpIn(), 0) << "Fast is due: the next round comes at once";
+    view_.runTimers();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Slow 300", "Slow's box closed", "Fast 360"}));
+    EXPECT_EQ(view_.wakeUpIn(), 55);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ViewHostTest, testing::Values(1, 2));
