@@ -265,6 +265,7 @@ void Application::fail(const std::string& message) {
 void Application::busyFor(long long ms, std::function<void()> then) {
     busyUntil_ = clock().nowMs() + std::max(0LL, ms);
     afterBusy_ = std::move(then);
+    observer().timersChanged();
 }
 
 void Application::deliverOrHold(const std::function<void()>& input) {
@@ -428,6 +429,8 @@ void Application::runDueTimers() {
         endBusy();
     }
     timers_->runDue();
+    // The pause may have ended, and every timer that ran is due again later.
+    observer().timersChanged();
 }
 
 std::optional<long long> Application::nextTimerDue() const { return busy() ? busyUntil_ : timers_->nextDue(); }

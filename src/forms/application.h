@@ -41,6 +41,10 @@ public:
     virtual void dragStarted(Control&) {}
     virtual void dragEnded() {}
     virtual void programEnded() {}
+    // When the next timer falls due may have changed: a timer of a loaded form was started,
+    // stopped or given another interval, a busy pause began or ended, or a round of timers ran.
+    // (A form's timers come and go with the form: see formLoaded and formUnloaded.)
+    virtual void timersChanged() {}
 };
 
 // Draws the pictures that a form holds in its design (backgrounds, logos, icons), by name and size
@@ -179,6 +183,8 @@ public:
     void closeByUser(Form& f);
     // Fires the timers that are due on the application clock.
     void runDueTimers();
+    // When the next timer falls due (while busy: when the pause ends), on the application clock;
+    // none while no timer runs. The observer hears of every change to it (timersChanged).
     std::optional<long long> nextTimerDue() const;
     // Advances a manual clock step by step, firing timers in order (tests).
     void advanceTime(ManualClock& clock, long long ms);

@@ -270,6 +270,8 @@ void TimerControl::setInterval(int ms) {
 
 void TimerControl::reschedule() {
     due_ = app().clock().nowMs() + period();
+    // A form's design sets its timers before the form is loaded; its loading is told on its own.
+    if (form().isLoaded()) app().observer().timersChanged();
 }
 
 void ProgressBar::setValue(int v) {

@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <algorithm>
+#include <limits>
 
 #include "view/form_window.h"
 #include "view/geometry.h"
@@ -32,16 +35,17 @@ int buttonCode(Qt::MouseButton b) {
 
 ViewHost::ViewHost(forms::Application& app, int scale) : app_(app), scale_(std::max(1, scale)) {
     quit_ = [] { QCoreApplication::exit(0); };
-    // Timers are due on the application clock; a short poll keeps them within a few milliseconds.
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { runTimers(); });
-    timer_.start();
+    // The program sleeps until its next timer is due (or input comes); the model says when that
+    // changes.
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+    wakeUp_.setSingleShot(true);
+    QObject::connect(&wakeUp_, &QTimer::timeout, [this] { runTimers(); });
+    armWakeUp();
 }
 
 ViewHost::~ViewHost() {
     app_.setObserver(nullptr);
-    timer_.stop();
+    wakeUp_.stop();
     for (auto& [f, w] : windows_) delete w;
 }
 
@@ -102,6 +106,7 @@ void ViewHost::dropWindow(Form& f) {
 // ---- Notifications -------------------------------------------------------------------------------
 
 void ViewHost::formLoaded(Form& f) {
+    armWakeUp();  // its timers run from now on
     if (pressed_ && &pressed_->form() == &f) pressed_ = nullptr;
     if (FormWindow* w = windowOf(f)) {
         if (w->detached()) {
@@ -189,7 +194,10 @@ void ViewHost::formHidden(Form& f) {
     if (FormWindow* w = windowOf(f)) w->hide();
 }
 
-void ViewHost::formUnloaded(Form& f) { dropWindow(f); }
+void ViewHost::formUnloaded(Form& f) {
+    armWakeUp();  // its timers are gone
+    dropWindow(f);
+}
 
 void ViewHost::formChanged(Form& f) {
     FormWindow* w = windowOf(f);
@@ -239,7 +247,7 @@ void ViewHost::dragEnded() {
 }
 
 void ViewHost::programEnded() {
-    timer_.stop();
+    wakeUp_.stop();
     std::vector<Form*> forms;
     for (auto& [f, w] : windows_) forms.push_back(const_cast<Form*>(f));
     for (Form* f : forms) dropWindow(*f);
@@ -250,10 +258,34 @@ void ViewHost::quit() {
     if (quit_) quit_();
 }
 
+void ViewHost::timersChanged() { armWakeUp(); }
+
+void ViewHost::armWakeUp() {
+    const auto due = app_.ended() ? std::nullopt : app_.nextTimerDue();
+    if (!due) {
+        wakeUp_.stop();
+        return;
+    }
+    const long long wait = std::clamp<long long>(*due - app_.clock().nowMs(), 0, std::numeric_limits<int>::max());
+    wakeUp_.start(static_cast<int>(wait));
+}
+
+std::optional<int> ViewHost::wakeUpIn() const {
+    if (!wakeUp_.isActive()) return std::nullopt;
+    return wakeUp_.interval();
+}
+
 void ViewHost::runTimers() {
-    if (app_.ended()) return;
+    // No round starts inside another, in the loop of a box that a timer's handler opens, say: the
+    // round that runs arms the wake-up again once it is over.
+    if (app_.ended() || inTimerRound_) return;
     const auto due = app_.nextTimerDue();
-    if (due && *due <= app_.clock().nowMs()) callModel([&] { app_.runDueTimers(); });
+    if (due && *due <= app_.clock().nowMs()) {
+        const QScopedValueRollback inRound(inTimerRound_, true);
+        callModel([&] { app_.runDueTimers(); });
+    }
+    // Woken early (or by a test), or the round changed nothing: sleep until the next one.
+    armWakeUp();
 }
 
 // ---- Input ---------------------------------------------------------------------------------------
@@ -376,7 +408,7 @@ void ViewHost::quitIfNothingShows() {
         // window yet: look again once it may have ended.
         if (!quitCheckPending_) {
             quitCheckPending_ = true;
-            QTimer::singleShot(50, &timer_, [this] {
+            QTimer::singleShot(50, &wakeUp_, [this] {
                 quitCheckPending_ = false;
                 quitIfNothingShows();
             });

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "forms/application.h"
@@ -62,6 +63,15 @@ public:
     void dragStarted(forms::Control& c) override;
     void dragEnded() override;
     void programEnded() override;
+    void timersChanged() override;
+
+    // Runs the timers (or the end of a busy pause) that are due on the application clock and
+    // arms the wake-up for the next; the wake-up's own work, which tests call after moving a
+    // manual clock.
+    void runTimers();
+    // How many milliseconds after it was last armed the view wakes for the model's next timer;
+    // none while no timer runs. Nothing else wakes an idle program but input.
+    std::optional<int> wakeUpIn() const;
 
     // Input from the windows, in pixels of the form's client area.
     void pointerPressed(FormWindow& w, QPoint px, Qt::MouseButton b, Qt::KeyboardModifiers m, bool doubleClick);
@@ -80,7 +90,7 @@ private:
     void place(FormWindow& w);
     void showWindow(FormWindow& w);
     void bringToFront(FormWindow& w);
-    void runTimers();
+    void armWakeUp();
     void quit();
     void quitIfNothingShows();
     // Counts calls into the model, so that what the view does on its notifications (activating a
@@ -98,7 +108,9 @@ private:
     std::map<const forms::Form*, FormWindow*> windows_;
     int modelDepth_ = 0;
     int placedCount_ = 0;
-    QTimer timer_;
+    // A single shot for the next due time of the model's timers, and whether a round of them runs.
+    QTimer wakeUp_;
+    bool inTimerRound_ = false;
 
     // The command button held down by the left button, and whether the pointer is still on it.
     const forms::Control* pressed_ = nullptr;

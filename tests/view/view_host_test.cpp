@@ -427,6 +427,98 @@ TEST_P(ViewHostTest, AProgramEndsWhenNoWindowShowsAndNoHandlerRuns) {
     EXPECT_EQ(quits_, 1);
 }
 
+// Two timers, stopped until a test starts them (or the slow one running from the start); each
+// tick is logged with the time it came.
+class TimerForm final : public Form {
+public:
+    TimerForm(Application& app, std::string name, bool running = false) : Form(app, std::move(name)), running_(running) {}
+    std::vector<std::string> log;
+    std::function<void()> duringSlowTick;
+
+protected:
+    void design() override {
+        for (auto [name, interval] : {std::pair{"Slow", 300}, std::pair{"Fast", 10}}) {
+            auto& t = add<TimerControl>(name);
+            t.setInterval(interval);
+            t.setEnabled(running_ && interval == 300);
+            std::string n = name;
+            t.Timer = [this, n] {
+                log.push_back(n + " " + std::to_string(app().clock().nowMs()));
+                if (n == "Slow" && duringSlowTick) duringSlowTick();
+            };
+        }
+    }
+
+private:
+    bool running_;
+};
+
+TEST_P(ViewHostTest, TheViewSleepsUntilTheNextTimerIsDue) {
+    EXPECT_EQ(view_.wakeUpIn(), std::nullopt) << "no timer runs: nothing wakes the program but input";
+    app_.registerForm<TimerForm>("Timers");
+    app_.registerForm("Running", [](Application& a) { return std::make_unique<TimerForm>(a, "Running", true); });
+    clock_.set(1000);
+    // Loaded, not shown: its timers run all the same.
+    auto& f = app_.loadedForm<TimerForm>("Timers");
+    auto& slow = f.get<TimerControl>("Slow");
+    auto& fast = f.get<TimerControl>("Fast");
+    EXPECT_EQ(view_.wakeUpIn(), std::nullopt);
+
+    // What happened in a step: the ticks and the end of a pause, then the keys the start-up form
+    // had meanwhile.
+    const auto step = [&](const char* what, const std::function<void()>& act, std::optional<int> wake,
+                          std::vector<std::string> happened = {}) {
+        f.log.clear();
+        log().clear();
+        act();
+        EXPECT_EQ(view_.wakeUpIn(), wake) << what;
+        f.log.insert(f.log.end(), log().begin(), log().end());
+        EXPECT_EQ(f.log, happened) << what;
+    };
+    step("a timer is started", [&] { slow.setEnabled(true); }, 300);
+    step("a faster one, at the shortest tick", [&] { clock_.advance(100); fast.setEnabled(true); }, 55);
+    step("its interval set anew", [&] { clock_.advance(20); fast.setInterval(100); }, 100);
+    step("it is stopped", [&] { fast.setEnabled(false); }, 180);
+    step("woken before anything is due", [&] { clock_.advance(30); view_.runTimers(); }, 150);
+    step("a round of timers", [&] { clock_.set(1300); view_.runTimers(); }, 300, {"Slow 1300"});
+    step("a round that comes late counts the next tick from then", [&] { clock_.set(1640); view_.runTimers(); }, 300,
+         {"Slow 1640"});
+    step("a busy pause holds the timers",
+         [&] { app_.dispatch([&] { app_.busyFor(1000, [&] { f.log.push_back("pause over"); }); }); }, 1000);
+    step("input is held meanwhile", [&] { clock_.advance(500); app_.keyPress('a'); view_.runTimers(); }, 500);
+    step("the pause ends", [&] { clock_.set(2640); view_.runTimers(); }, 300,
+         {"pause over", "Slow 2640", "press 97"});
+    step("the last timer is stopped", [&] { slow.setEnabled(false); }, std::nullopt);
+    step("a pause with no timer running", [&] { app_.dispatch([&] { app_.busyFor(700, [] {}); }); }, 700);
+    step("ends all the same", [&] { app_.keyPress('b'); clock_.advance(700); view_.runTimers(); }, std::nullopt,
+         {"press 98"});
+    step("a timer runs again", [&] { slow.setEnabled(true); }, 300);
+    step("its form is unloaded", [&] { f.unload(); }, std::nullopt);
+    step("a form loads with a timer running", [&] { app_.dispatch([&] { app_.form("Running").show(); }); }, 300);
+    step("the program ends", [&] { app_.end(); }, std::nullopt);
+}
+
+TEST_P(ViewHostTest, NoRoundOfTimersStartsInsideAnother) {
+    app_.registerForm("Running", [](Application& a) { return std::make_unique<TimerForm>(a, "Running", true); });
+    auto& f = app_.loadedForm<TimerForm>("Running");  // Slow due at 300
+    clock_.set(250);
+    f.get("Fast").setEnabled(true);  // due at 305
+    // Slow's handler waits in a loop of its own (a message box's), where the wake-up comes again
+    // once Fast is due.
+    f.duringSlowTick = [&] {
+        clock_.advance(60);
+        view_.runTimers();
+        f.log.push_back("Slow's box closed");
+    };
+    clock_.set(300);
+    view_.runTimers();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Slow 300", "Slow's box closed"}));
+    EXPECT_EQ(view_.wakeUpIn(), 0) << "Fast is due: the next round comes at once";
+    view_.runTimers();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Slow 300", "Slow's box closed", "Fast 360"}));
+    EXPECT_EQ(view_.wakeUpIn(), 55);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ViewHostTest, testing::Values(1, 2));
 
 }  // namespace
