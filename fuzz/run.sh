@@ -35,7 +35,7 @@ command -v ccache >/dev/null && [ -z "${CCACHE_DISABLE:-}" ] && launcher=(-DCMAK
 # disc is the normal build's: its writer, a build tool, has no business under the leak checker.
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLX_FUZZ=ON -DLX_BENCH=OFF -DLX_DISC_FROM="$disc" \
+  -DCMAKE_CXX_COMPILER=clang++ -DLX_FUZZ=ON -DLX_BENCH=OFF -DLX_DISC_FROM="$disc" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target "${test_programs[@]}" "${targets[@]/#/fuzz_}"
 
