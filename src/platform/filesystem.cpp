@@ -130,6 +130,22 @@ std::error_code followFailure(const std::error_code& ec) {
     return ec == std::errc::no_such_file_or_directory ? make_error_code(LinkError::LeadsNowhere) : ec;
 }
 
+// Where a path through links ends, when that lies on the drive (`mayDangle`: its last part need
+// not exist); none otherwise, with why.
+std::optional<fs::path> followedOnDrive(const fs::path& p, const fs::path& root, bool mayDangle, std::error_code& why) {
+    std::error_code ec;
+    fs::path end = mayDangle ? fs::weakly_canonical(p, ec) : fs::canonical(p, ec);
+    if (ec) {
+        why = followFailure(ec);
+        return std::nullopt;
+    }
+    if (!isInside(end, root)) {
+        why = LinkError::LeavesDrive;
+        return std::nullopt;
+    }
+    return end;
+}
+
 }  // namespace
 
 std::optional<fs::path> FileSystem::resolveForWrite(std::string_view winPath, std::error_code& why) const {
@@ -143,15 +159,9 @@ std::optional<fs::path> FileSystem::resolveForWrite(std::string_view winPath, st
     std::error_code ec;
     fs::path parent = parentFound->path;
     if (parentFound->linked) {
-        parent = fs::canonical(parent, ec);
-        if (ec) {
-            why = followFailure(ec);
-            return std::nullopt;
-        }
-        if (!isInside(parent, *root)) {
-            why = LinkError::LeavesDrive;
-            return std::nullopt;
-        }
+        auto followed = followedOnDrive(parent, *root, false, why);
+        if (!followed) return std::nullopt;
+        parent = *followed;
     }
     const auto parentStatus = fs::status(parent, ec);
     if (ec || !fs::is_directory(parentStatus)) {
@@ -181,17 +191,7 @@ std::optional<fs::path> FileSystem::resolveForWrite(std::string_view winPath, st
             return std::nullopt;
         }
     }
-    if (hops > 0) {
-        const fs::path end = fs::weakly_canonical(through, ec);
-        if (ec) {
-            why = followFailure(ec);
-            return std::nullopt;
-        }
-        if (!isInside(end, *root)) {
-            why = LinkError::LeavesDrive;
-            return std::nullopt;
-        }
-    }
+    if (hops > 0 && !followedOnDrive(through, *root, true, why)) return std::nullopt;
     why.clear();
     return target;
 }
@@ -204,12 +204,9 @@ std::error_code FileSystem::whyUnresolved(std::string_view winPath) const {
     if (!root) return missing;
     auto found = walk(*root, w->parts, w->parts.size());
     if (!found) return missing;
-    if (!found->linked) return {};
-    std::error_code ec;
-    const fs::path target = fs::canonical(found->path, ec);
-    if (ec) return followFailure(ec);
-    if (!isInside(target, *root)) return LinkError::LeavesDrive;
-    return {};
+    std::error_code why;
+    if (found->linked) followedOnDrive(found->path, *root, false, why);
+    return why;
 }
 
 std::optional<std::int64_t> FileSystem::fileTime(std::string_view winPath) const {

@@ -36,32 +36,37 @@ protected:
     }
 };
 
-struct InputMethod : ::testing::Test {
-    InputMethod() : view(app, 1) {
+// One form of type F started in a view at scale 1, and the input method's events sent to its window.
+template <class F>
+struct FormInView {
+    explicit FormInView(const char* name) : view(app, 1) {
         app.setObserver(&view);
         view.setQuitHandler([] {});
-        app.registerForm<TypingForm>("Typing");
-        app.start("Typing");
-        form = &app.form<TypingForm>("Typing");
+        app.registerForm<F>(name);
+        app.start(name);
+        form = &app.form<F>(name);
         window = view.windowOf(*form);
     }
-    void commit(const QString& text) {
-        QInputMethodEvent e;
-        e.setCommitString(text);
-        QApplication::sendEvent(window, &e);
-    }
-    void compose(const QString& preedit) {
+    // A composition (its cursor at its end) and text committed with it.
+    void send(const QString& preedit, const QString& commit = {}) {
         QInputMethodEvent e(preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, preedit.size(), 1)});
+        e.setCommitString(commit);
         QApplication::sendEvent(window, &e);
     }
-    QImage look(const char* name) { return view.widgetOf(form->get(name))->grab().toImage(); }
-    bool enabled() const { return window->testAttribute(Qt::WA_InputMethodEnabled) && window->inputMethodQuery(Qt::ImEnabled).toBool(); }
 
     ManualClock clock;
     Application app{"test", Services{nullptr, &clock}};
     ViewHost view;
-    TypingForm* form = nullptr;
+    F* form = nullptr;
     FormWindow* window = nullptr;
+};
+
+struct InputMethod : ::testing::Test, FormInView<TypingForm> {
+    InputMethod() : FormInView("Typing") {}
+    void commit(const QString& text) { send({}, text); }
+    void compose(const QString& preedit) { send(preedit); }
+    QImage look(const char* name) { return view.widgetOf(form->get(name))->grab().toImage(); }
+    bool enabled() const { return window->testAttribute(Qt::WA_InputMethodEnabled) && window->inputMethodQuery(Qt::ImEnabled).toBool(); }
 };
 
 TEST_F(InputMethod, CommittedTextArrivesAsKeyPressesAndEnterStillComesAsAKey) {
@@ -194,28 +199,10 @@ protected:
 };
 
 // When the chosen character comes: during the pause, or after it.
-struct ComposingThroughAPause : ::testing::TestWithParam<bool> {
-    ComposingThroughAPause() : view(app, 1) {
-        app.setObserver(&view);
-        view.setQuitHandler([] {});
-        app.registerForm<RowsForm>("Rows");
-        app.start("Rows");
-        form = &app.form("Rows");
-        window = view.windowOf(*form);
-    }
-    void send(const QString& preedit, const QString& commit = {}) {
-        QInputMethodEvent e(preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, preedit.size(), 1)});
-        e.setCommitString(commit);
-        QApplication::sendEvent(window, &e);
-    }
+struct ComposingThroughAPause : ::testing::TestWithParam<bool>, FormInView<RowsForm> {
+    ComposingThroughAPause() : FormInView("Rows") {}
     Control& row(int i) { return form->get("Row", i); }
     ControlWidget& widget(int i) { return *view.widgetOf(row(i)); }
-
-    ManualClock clock;
-    Application app{"test", Services{nullptr, &clock}};
-    ViewHost view;
-    Form* form = nullptr;
-    FormWindow* window = nullptr;
 };
 
 TEST_P(ComposingThroughAPause, WhatIsComposedDuringThePauseGoesOnInTheNextRow) {
