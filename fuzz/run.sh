@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The sanitizer and fuzz run of the test command: builds with clang into build-fuzz (every library
 # with AddressSanitizer and UndefinedBehaviorSanitizer), runs the model, platform and view tests
-# there (offscreen, leaks checked) on the normal build's stand-in disc, then runs every fuzz program for LX_FUZZ_SECONDS seconds (30)
-# on seeds taken from the stand-in disc. Any test failure, crash, leak or sanitizer report fails
+# there (offscreen, leaks checked) on the normal build's stand-in disc, then runs every fuzz
+# program for LX_FUZZ_SECONDS seconds (30) on seeds taken from the stand-in disc. Any test failure, crash, leak or sanitizer report fails
 # the run; the input that caused a fuzz report is kept under build-fuzz/findings/<target>/ and
 # belongs, once the fault is fixed, in fuzz/regressions/<target>/, which the unit tests replay.
 #
