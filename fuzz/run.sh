@@ -2,9 +2,10 @@
 # The sanitizer and fuzz run of the test command: builds with clang into build-fuzz (every library
 # with AddressSanitizer and UndefinedBehaviorSanitizer), runs the model, platform and view tests
 # there (offscreen, leaks checked) on the normal build's stand-in disc, then runs every fuzz
-# program for LX_FUZZ_SECONDS seconds (30) on seeds taken from the stand-in disc. Any test failure, crash, leak or sanitizer report fails
-# the run; the input that caused a fuzz report is kept under build-fuzz/findings/<target>/ and
-# belongs, once the fault is fixed, in fuzz/regressions/<target>/, which the unit tests replay.
+# program for LX_FUZZ_SECONDS seconds (30) on seeds taken from the stand-in disc. Any test
+# failure, crash, leak or sanitizer report fails the run; the input that caused a fuzz report is
+# kept under build-fuzz/findings/<target>/ and belongs, once the fault is fixed, in
+# fuzz/regressions/<target>/, which the unit tests replay.
 #
 #   fuzz/run.sh [DISC]     DISC: the stand-in disc of the normal build (default build/disc)
 set -euo pipefail
