@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -108,10 +109,13 @@ bool HostProgramStarter::start(const StartRequest& request) {
         "LXTYP_CWD=" + fs_.currentDirectory(fs_.currentDrive()),
         "LXTYP_WINDOW_STYLE=" + std::to_string(static_cast<int>(request.style)),
     };
+    for (const auto& [name, value] : passedOn_) ownEnv.push_back(name + "=" + value);
     std::vector<char*> envp;
     for (char** e = environ; e && *e; ++e) {
-        if (isEnvName(*e, "LXTYP_DRIVES") || isEnvName(*e, "LXTYP_CWD") || isEnvName(*e, "LXTYP_WINDOW_STYLE")) continue;
-        envp.push_back(*e);
+        const bool replaced = std::any_of(ownEnv.begin(), ownEnv.end(), [&](const std::string& own) {
+            return isEnvName(*e, std::string_view(own).substr(0, own.find('=')));
+        });
+        if (!replaced) envp.push_back(*e);
     }
     for (std::string& e : ownEnv) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -120,6 +124,8 @@ bool HostProgramStarter::start(const StartRequest& request) {
 
     return spawnDetached(argv, envp.data(), false);
 }
+
+void HostProgramStarter::passOn(std::string name, std::string value) { passedOn_[std::move(name)] = std::move(value); }
 
 WindowStyle startStyleOfThisRun() {
     const char* v = std::getenv("LXTYP_WINDOW_STYLE");

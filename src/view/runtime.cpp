@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "platform/clock.h"
@@ -24,6 +25,20 @@
 
 namespace lx::view {
 
+namespace {
+
+// A scale as given: a whole number from 1 to 16, else 0 (none).
+int parseScale(const char* value) {
+    if (!value) return 0;
+    char* end = nullptr;
+    const long v = std::strtol(value, &end, 10);
+    return (end != value && *end == '\0' && v > 0 && v <= 16) ? static_cast<int>(v) : 0;
+}
+
+constexpr const char* kScaleVariable = "LXTYP_SCALE";
+
+}  // namespace
+
 int takeScaleOption(int& argc, char** argv) {
     int scale = 0;
     int out = 1;
@@ -38,13 +53,16 @@ int takeScaleOption(int& argc, char** argv) {
             argv[out++] = argv[i];
             continue;
         }
-        char* end = nullptr;
-        const long v = std::strtol(value, &end, 10);
-        scale = (end && *end == '\0' && v > 0 && v <= 16) ? static_cast<int>(v) : 0;
+        scale = parseScale(value);
     }
     argc = out;
     argv[argc] = nullptr;
     return scale;
+}
+
+int requestedScale(int& argc, char** argv) {
+    const int given = takeScaleOption(argc, argv);
+    return given > 0 ? given : parseScale(std::getenv(kScaleVariable));
 }
 
 void applyClassicLook(QApplication& app) {
@@ -76,7 +94,7 @@ namespace {
 int runForms(int argc, char** argv, const std::string& title,
              const std::function<void(forms::Application&)>& registerForms, const std::string& startupForm,
              SoundPlayer& sound) {
-    int requestedScale = takeScaleOption(argc, argv);
+    const int askedScale = requestedScale(argc, argv);
     FileSystem files = FileSystem::fromRun(argc, argv);
 
     QApplication qapp(argc, argv);
@@ -85,7 +103,7 @@ int runForms(int argc, char** argv, const std::string& title,
     QCoreApplication::setApplicationName(QString::fromStdString(title));
     QApplication::setQuitOnLastWindowClosed(false);  // the model decides when the program ends
     applyClassicLook(qapp);
-    int scale = requestedScale;
+    int scale = askedScale;
     if (scale <= 0) {
         QScreen* screen = QGuiApplication::primaryScreen();
         scale = screen ? fittingScale(screen->availableGeometry().size()) : 1;
@@ -95,6 +113,9 @@ int runForms(int argc, char** argv, const std::string& title,
     auto random = makeRandom(static_cast<std::uint64_t>(clock.nowMs()) ^
                              static_cast<std::uint64_t>(clock.secondsSinceMidnight() * 1000.0));
     HostProgramStarter starter(files, QCoreApplication::applicationDirPath().toStdString());
+    // A scale asked for holds for the whole suite, as the drive map does; without one each program
+    // takes the largest that fits its screen.
+    if (askedScale > 0) starter.passOn(kScaleVariable, std::to_string(askedScale));
     QtMessageBoxes messages(scale);
     QtPictureDecoder decoder;
     forms::CachingPictureDecoder pictures(decoder);  // a file loaded again is not decoded again

@@ -83,6 +83,28 @@ TEST_F(ProgramStartTest, StartedProgramGetsDrivesCurrentDirectoryAndStyle) {
     EXPECT_EQ(env["PATH"], std::getenv("PATH"));
 }
 
+TEST_F(ProgramStartTest, SettingsPassedOnReplaceInheritedOnes) {
+    ::setenv("LXTYP_SCALE", "3", 1);  // what this program itself inherited
+    ASSERT_TRUE(starter.start({"keydrill.exe", WindowStyle::NormalFocus}));
+    EXPECT_EQ(awaitEnvironment(envFile("keydrill"))["LXTYP_SCALE"], "3");
+
+    fs::remove(envFile("keydrill"));
+    starter.passOn("LXTYP_SCALE", "2");
+    ASSERT_TRUE(starter.start({"keydrill.exe", WindowStyle::NormalFocus}));
+    ::unsetenv("LXTYP_SCALE");
+    auto env = awaitEnvironment(envFile("keydrill"));
+    EXPECT_EQ(env["LXTYP_SCALE"], "2");
+    EXPECT_EQ(env["LXTYP_DRIVES"], files.drives().toSpec());
+
+    // Passed on to every later start, and given once.
+    ASSERT_TRUE(starter.start({"\"E:\\晶格輸入法 手冊.EXE\"", WindowStyle::NormalFocus}));
+    awaitEnvironment(envFile("book"));
+    std::ifstream in(envFile("book"));
+    int seen = 0;
+    for (std::string line; std::getline(in, line);) seen += line.rfind("LXTYP_SCALE=", 0) == 0;
+    EXPECT_EQ(seen, 1);
+}
+
 TEST_F(ProgramStartTest, PathsWithBlanksQuotedOrNot) {
     files.setCurrentDrive('c');
     ASSERT_TRUE(starter.start({"\"E:\\晶格輸入法 手冊.EXE\"", WindowStyle::NormalFocus}));

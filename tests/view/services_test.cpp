@@ -395,5 +395,34 @@ TEST(ProgramOptions, ScaleOptionIsTakenOutOfTheArguments) {
     }
 }
 
+// A program started by another keeps the scale that one was asked for, unless given its own.
+TEST(ProgramOptions, ScaleComesFromTheCommandLineElseFromTheStartingProgram) {
+    const struct {
+        std::vector<std::string> args;
+        const char* inherited;
+        int scale;
+    } cases[] = {
+        {{"prog"}, "2", 2},
+        {{"prog", "--scale", "3"}, "2", 3},
+        {{"prog"}, nullptr, 0},
+        {{"prog"}, "", 0},
+        {{"prog"}, "2x", 0},
+        {{"prog"}, "17", 0},
+        {{"prog", "--scale", "x"}, "2", 2},
+    };
+    for (const auto& c : cases) {
+        if (c.inherited) ::setenv("LXTYP_SCALE", c.inherited, 1);
+        else ::unsetenv("LXTYP_SCALE");
+        std::vector<std::string> storage = c.args;
+        std::vector<char*> argv;
+        for (auto& a : storage) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(c.args.size());
+        EXPECT_EQ(requestedScale(argc, argv.data()), c.scale) << (c.inherited ? c.inherited : "unset");
+        EXPECT_EQ(argc, 1);
+    }
+    ::unsetenv("LXTYP_SCALE");
+}
+
 }  // namespace
 }  // namespace lx::view
