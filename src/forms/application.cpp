@@ -284,6 +284,7 @@ void Application::deliverOrHold(Form& f, Target* target, const std::type_identit
 
 void Application::endBusy() {
     busyUntil_.reset();
+    observer().timersChanged();  // the timers run again, in the loop of a box the held input opens too
     if (auto then = std::exchange(afterBusy_, nullptr)) dispatch(then);
     // What came meanwhile, until it has all been delivered or the program is busy again.
     while (!busy() && !heldInput_.empty() && !ended_) {
@@ -423,10 +424,16 @@ void Application::closeByUser(Form& f) {
     deliverOrHold([this, &f] { dispatch([&] { f.closeByUser(); }); });
 }
 
+bool Application::endPauseIfDue() {
+    if (!busy() || clock().nowMs() < *busyUntil_) return false;
+    endBusy();
+    return true;
+}
+
 void Application::runDueTimers() {
     if (busy()) {
-        if (clock().nowMs() < *busyUntil_) return;
-        endBusy();
+        endPauseIfDue();
+        if (busy() || ended_) return;  // not over yet, or a new pause began as it ended
     }
     timers_->runDue();
     // The pause may have ended, and every timer that ran is due again later.

@@ -279,7 +279,10 @@ void ViewHost::runTimers() {
     // No round starts inside another, in the loop of a box that a timer's handler opens, say: the
     // round that runs arms the wake-up again once it is over.
     if (app_.ended() || inTimerRound_) return;
-    const auto due = app_.nextTimerDue();
+    // The end of a pause comes first, outside the round: a box that its held input opens leaves
+    // the timers running, as a box opened at any other time does.
+    callModel([&] { app_.endPauseIfDue(); });
+    const auto due = app_.ended() ? std::nullopt : app_.nextTimerDue();
     if (due && *due <= app_.clock().nowMs()) {
         const QScopedValueRollback inRound(inTimerRound_, true);
         callModel([&] { app_.runDueTimers(); });

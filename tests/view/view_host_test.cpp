@@ -43,7 +43,11 @@ public:
     std::vector<std::string> log;
 
     void Form_KeyDown(int& keyCode, int shift) override { log.push_back("down " + std::to_string(keyCode) + "/" + std::to_string(shift)); }
-    void Form_KeyPress(int& keyAscii) override { log.push_back("press " + std::to_string(keyAscii)); }
+    void Form_KeyPress(int& keyAscii) override {
+        log.push_back("press " + std::to_string(keyAscii));
+        if (onKeyPress) onKeyPress();
+    }
+    std::function<void()> onKeyPress;
     void Form_DragDrop(Control& source, int, int) override { log.push_back("form drop " + source.name()); }
 
 protected:
@@ -517,6 +521,29 @@ TEST_P(ViewHostTest, NoRoundOfTimersStartsInsideAnother) {
     view_.runTimers();
     EXPECT_EQ(f.log, (std::vector<std::string>{"Slow 300", "Slow's box closed", "Fast 360"}));
     EXPECT_EQ(view_.wakeUpIn(), 55);
+}
+
+// A key held during a pause that opens a box when it is handed over (a wrong answer's retry box):
+// the timers go on in the box's loop, as behind a box opened at any other time.
+TEST_P(ViewHostTest, TimersRunBehindABoxThatInputHeldInAPauseOpens) {
+    app_.registerForm("Running", [](Application& a) { return std::make_unique<TimerForm>(a, "Running", true); });
+    auto& f = app_.loadedForm<TimerForm>("Running");  // Slow due at 300
+    app_.dispatch([&] { app_.busyFor(100, [&] { f.log.push_back("pause over"); }); });
+    app_.keyPress('a');
+    std::optional<int> wakeInBox;
+    form_->onKeyPress = [&] {
+        f.log.push_back("box opened");
+        wakeInBox = view_.wakeUpIn();
+        clock_.set(300);  // the box's loop, woken when Slow is due
+        view_.runTimers();
+        f.log.push_back("box closed");
+    };
+    clock_.set(100);
+    view_.runTimers();
+    EXPECT_EQ(wakeInBox, 200) << "the box's loop is woken for the next tick";
+    EXPECT_EQ(f.log, (std::vector<std::string>{"pause over", "box opened", "Slow 300", "box closed"}));
+    EXPECT_EQ(log(), (std::vector<std::string>{"press 97"}));
+    EXPECT_EQ(view_.wakeUpIn(), 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ViewHostTest, testing::Values(1, 2));
