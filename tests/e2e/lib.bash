@@ -4,6 +4,13 @@
 set -euo pipefail
 : "${LX_BIN_DIR:?}" "${LX_DISC_DIR:?}"
 
+# Nothing of the desktop the script is started from reaches its programs: they get the script's
+# own X server (below), no Wayland display, no session bus but one the script starts itself
+# (LX_E2E_IN_DBUS), and none of the desktop's settings for Qt programs.
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_IM_MODULE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+  QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME LXTYP_DRIVES LXTYP_CWD \
+  LXTYP_WINDOW_STYLE LXTYP_SCALE
+[ -n "${LX_E2E_IN_DBUS:-}" ] || unset DBUS_SESSION_BUS_ADDRESS
 work="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_RUNTIME_DIR" "$work/logs" && chmod 700 "$XDG_RUNTIME_DIR"
