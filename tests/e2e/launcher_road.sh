@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The road from the disc's Start to keydrill: Start without the input method, its installer,
 # Start again, the course menu with its copy to the hard disk, the practice page, seekdisc,
-# keydrill's group chooser. Real programs, real keys and clicks.
+# keydrill's group chooser; a scale given to Start holds for the course menu it starts. Real
+# programs, real keys and clicks.
 source "$(dirname "$0")/lib.bash"
 
 c="$work/c"
@@ -38,6 +39,8 @@ for f in lxtyp/a.bmp lxtyp/add/Gp101.bmp lxtyp/vedio/wave/晶格.wav lxtyp/seekd
 done
 [ -z "$(window_of CopyProgress)" ] || fail "a copy window is left open"
 running course || fail "the course menu is not running"
+geometry_of "$menu"
+menu_w=$win_w
 
 # 3. 輸入法練習 opens the practice page; 字母使用 starts seekdisc, which finds the disc and starts
 #    keydrill there.
@@ -56,4 +59,14 @@ click_at "$menu" $((4320 + 547)) $((6000 + 247))
 poll "the course menu to end" not running course
 [ -n "$(window_of Form58)" ] || fail "keydrill went with the course menu"
 kill "$(pid_of Form58)" 2>/dev/null || true
+
+# 5. Start at twice the size: the course menu it starts is twice as wide as at the scale of this
+#    screen, which is 1.
+start_program start "${drives[@]}" --scale 2
+wait_exit "$last_pid"
+wait_for MessageBox
+answer Return
+wait_for "$menu"
+geometry_of "$menu"
+[ "$win_w" -eq $((2 * menu_w)) ] || fail "the course menu is $win_w pixels wide at scale 2, $menu_w at scale 1"
 echo "launcher road: passed"
