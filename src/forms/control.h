@@ -173,12 +173,21 @@ public:
         plate_ = c;
         changed(Property::Colors);
     }
+    // A text that lies under the plates of the other texts, as a picture does (a large character
+    // the others stand on); its own plate lies under it alone. Off by default.
+    bool underPlates() const { return underPlates_; }
+    void setUnderPlates(bool u) {
+        if (u == underPlates_) return;
+        underPlates_ = u;
+        changed(Property::ZOrder);
+    }
 
 private:
     Alignment alignment_ = Alignment::Left;
     bool autoSize_ = false;
     bool wordWrap_ = false;
     std::optional<Color> plate_;
+    bool underPlates_ = false;
 };
 
 class Image : public Control {

@@ -68,8 +68,9 @@ void LevelForm::design() {
     setPicture(app().designPicture(std::string(data_.formName) + ".background", data_.backgroundWidth,
                                    data_.backgroundHeight));
     plated_.clear();
-    // Texts are drawn over the shapes and lines, the completion labels under the other texts: a
-    // plate under a text then covers what lies under that text and nothing drawn over it.
+    // Texts are drawn over the shapes and lines, the completion labels under the other texts and
+    // under their plates: the numbers and captions that the large characters come to lie under
+    // keep their plates, and the plates lie beneath every other text.
     auto drawnOrder = [](const ControlSpec& s) {
         if (!isText(s)) return 0;
         return std::string_view(s.name) == "Label7" || std::string_view(s.name) == "Label8" ? 1 : 2;
@@ -132,6 +133,7 @@ void LevelForm::design() {
         c->setFont(f);
         c->setVisible(s.visible);
         if (isText(s)) plated_.push_back(static_cast<Label*>(c));
+        if (isText(s) && drawnOrder(s) == 1) static_cast<Label*>(c)->setUnderPlates(true);
     }
     for (std::size_t k = 0; k < data_.letterSlots.size(); ++k) {
         const SlotSpec& s = data_.letterSlots[k];
@@ -179,13 +181,20 @@ void LevelForm::design() {
 
 // Each shown text is judged, in the order the texts are drawn, against every ground its characters
 // may stand on: the picture, the window's back colour beside it, the filled shapes, frames and
-// lines drawn before the texts, and the texts (with their plates) drawn before it. Where one of them
-// reads at less than 4.5 : 1 with the text's colour, the text gets the plate that reads best with
-// it: the light one, or the dark ground colour.
+// lines drawn before the texts, and the texts drawn before it with their plates. Where one of them
+// reads at less than 4.5 : 1 with the text's colour, the text gets a plate. The view draws the
+// plates beneath all texts but the completion characters, so a plate is also the ground of the
+// earlier texts it reaches under:
+// its colour is the light plate or the dark ground colour, whichever reads better with the text,
+// or, where that one leaves an earlier text unreadable, a shade between them that reads with both.
+// A text the layout lays under a button or a picture box (more than half of it) is not read there
+// and gets no plate: a plate would only frame the edge of its characters.
 void LevelForm::placePlates() {
     constexpr double readable = 4.5;
+    constexpr int plateMargin = 45;  // the view's three pixels
     const Rect onPicture = picture() ? Rect{0, 0, picture()->widthTwips(), picture()->heightTwips()} : Rect{};
     std::vector<std::pair<Rect, Color>> grounds;
+    std::vector<Rect> windowed;
     for (Control* c : paintOrder()) {
         if (!c->visible()) continue;
         if (auto* shape = dynamic_cast<Shape*>(c)) {
@@ -197,8 +206,24 @@ void LevelForm::placePlates() {
                     grounds.emplace_back(edge, shape->borderColor());
         } else if (auto* line = dynamic_cast<Line*>(c)) {
             grounds.emplace_back(c->rect().grown(15), line->borderColor());
+        } else if (c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::PictureBox) {
+            windowed.push_back(c->rect());
         }
     }
+    auto laidUnder = [&](const Rect& extent) {
+        long long covered = 0;
+        for (const Rect& w : windowed) {
+            const Rect r = w.intersected(extent);
+            covered += static_cast<long long>(r.width) * r.height;
+        }
+        return covered * 2 > static_cast<long long>(extent.width) * extent.height;
+    };
+    auto worstWith = [](Color plate, const std::vector<Color>& fores) {
+        double worst = 21;
+        for (Color f : fores) worst = std::min(worst, contrast(f, plate));
+        return worst;
+    };
+    std::vector<std::pair<Rect, Color>> drawn;  // the texts judged so far: where, in which colour
     for (Label* text : plated_) {
         if (!text->visible() || text->caption().empty()) {
             text->setPlate(std::nullopt);
@@ -211,12 +236,27 @@ void LevelForm::placePlates() {
                      (extent.intersected(onPicture) != extent && poor(backColor()));
         for (const auto& [where, colour] : grounds) needs = needs || (where.overlaps(extent) && poor(colour));
         std::optional<Color> plate;
-        if (needs) {
-            plate = contrast(fore, data_.plateColor) >= contrast(fore, data_.groundColor) ? data_.plateColor : data_.groundColor;
+        if (needs && !laidUnder(extent)) {
+            std::vector<Color> fores{fore};
+            for (const auto& [where, colour] : drawn)
+                if (where.overlaps(extent.grown(plateMargin))) fores.push_back(colour);
+            const bool lightFirst = contrast(fore, data_.plateColor) >= contrast(fore, data_.groundColor);
+            const Color first = lightFirst ? data_.plateColor : data_.groundColor;
+            const Color other = lightFirst ? data_.groundColor : data_.plateColor;
+            plate = first;
+            // From the better colour towards the other one, the first shade that reads with all.
+            for (int step = 0; step <= 256 && worstWith(*plate, fores) < readable; ++step) {
+                auto mix = [&](int a, int b) { return (a * (256 - step) + b * step) / 256; };
+                const Color shade = static_cast<Color>(mix(redOf(first), redOf(other))) |
+                                    static_cast<Color>(mix(greenOf(first), greenOf(other))) << 8 |
+                                    static_cast<Color>(mix(blueOf(first), blueOf(other))) << 16;
+                if (worstWith(shade, fores) >= readable) plate = shade;
+            }
             grounds.emplace_back(extent, *plate);
         }
         text->setPlate(plate);
         grounds.emplace_back(extent, fore);
+        if (!text->underPlates()) drawn.emplace_back(extent, fore);
     }
 }
 

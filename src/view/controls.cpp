@@ -17,6 +17,8 @@ using forms::ControlKind;
 
 namespace {
 
+unsigned long long inkScans = 0;  // how often labels drew their text to find its ink
+
 // The classic scheme's 3-D colours.
 const QColor face(0xC0, 0xC0, 0xC0);
 const QColor hilight(0xFF, 0xFF, 0xFF);
@@ -142,33 +144,63 @@ protected:
     void paintControl(QPainter& p) override {
         if (control_.backOpaque()) p.fillRect(rect(), qColor(control_.backColor()));
         if (border()) drawSunkenBorder(p, rect(), scale());
+        // A label inside a container, or one under the layer of plates, draws its own plate.
+        if (ownsPlate(*this))
+            if (auto plate = plateOf(*this)) {
+                plate->rect.translate(-pos());
+                drawPlate(p, *plate);
+            }
         const CaptionBox box = *captionBox();
-        if (const auto plate = label().plate()) {
-            // The plate follows the characters as drawn: their ink, grown by three pixels.
-            QImage ink(size(), QImage::Format_ARGB32_Premultiplied);
-            ink.fill(Qt::transparent);
-            {
-                QPainter ip(&ink);
-                drawTextBlock(ip, box.area, box.text, styleOf(box), box.align, box.wrap);
-            }
-            QRect bounds;
-            for (int y = 0; y < ink.height(); ++y)
-                for (int x = 0; x < ink.width(); ++x)
-                    if (qAlpha(ink.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
-            if (!bounds.isNull()) {
-                const int margin = 3 * scale();
-                p.save();
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setPen(Qt::NoPen);
-                p.setBrush(qColor(*plate));
-                p.drawRoundedRect(bounds.adjusted(-margin, -margin, margin, margin), margin, margin);
-                p.restore();
-            }
-            p.drawImage(0, 0, ink);
-            return;
-        }
         drawTextBlock(p, box.area, box.text, styleOf(box), box.align, box.wrap);
     }
+
+public:
+    int viewScale() const { return scale(); }
+
+    // Where the characters put ink, in the widget's pixels (null for none). Found by drawing them
+    // once for each change of what is drawn (text, font, colour, place, scale), not at every paint.
+    QRect inkBounds() const {
+        const CaptionBox box = *captionBox();
+        const TextStyle style = styleOf(box);
+        InkKey key{box.text, style.font, style.color, style.disabled, style.scale, style.underlined, box.area, box.align, box.wrap};
+        if (inkKey_ && *inkKey_ == key) return inkBounds_;
+        ++inkScans;
+        QImage ink(size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        {
+            QPainter ip(&ink);
+            drawTextBlock(ip, box.area, box.text, style, box.align, box.wrap);
+        }
+        int left = ink.width(), right = -1, top = ink.height(), bottom = -1;
+        for (int y = 0; y < ink.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+            for (int x = 0; x < ink.width(); ++x)
+                if (qAlpha(row[x])) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+        }
+        inkKey_ = std::move(key);
+        inkBounds_ = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        return inkBounds_;
+    }
+
+private:
+    struct InkKey {
+        QString text;
+        QFont font;
+        QColor color;
+        bool disabled;
+        int scale, underlined;
+        QRect area;
+        Qt::Alignment align;
+        bool wrap;
+        bool operator==(const InkKey&) const = default;
+    };
+    mutable std::optional<InkKey> inkKey_;
+    mutable QRect inkBounds_;
 };
 
 class ImageWidget final : public ControlWidget {
@@ -511,6 +543,33 @@ void drawEtchedBorder(QPainter& p, const QRect& r, int s) {
     drawFrameRect(p, r.adjusted(s, s, 0, 0), s, hilight);
     drawFrameRect(p, r.adjusted(0, 0, -s, -s), s, shadow);
 }
+
+bool ownsPlate(const ControlWidget& w) {
+    const auto* label = dynamic_cast<const forms::Label*>(&w.control());
+    return label && (label->underPlates() || dynamic_cast<const ControlWidget*>(w.parentWidget()));
+}
+
+std::optional<Plate> plateOf(const ControlWidget& w) {
+    const auto* label = dynamic_cast<const LabelWidget*>(&w);
+    if (!label || !w.isVisibleTo(w.parentWidget())) return std::nullopt;
+    const auto colour = static_cast<const forms::Label&>(w.control()).plate();
+    if (!colour) return std::nullopt;
+    const QRect ink = label->inkBounds();
+    if (ink.isNull()) return std::nullopt;
+    const int margin = plateMargin * label->viewScale();
+    return Plate{ink.translated(w.pos()).adjusted(-margin, -margin, margin, margin), qColor(*colour), margin};
+}
+
+void drawPlate(QPainter& p, const Plate& plate) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(plate.colour);
+    p.drawRoundedRect(plate.rect, plate.radius, plate.radius);
+    p.restore();
+}
+
+unsigned long long labelInkScans() { return inkScans; }
 
 ControlWidget::ControlWidget(Control& c, ViewContext& ctx, QWidget* parent) : QWidget(parent), control_(c), ctx_(ctx) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -2,6 +2,7 @@
 // One widget per control, drawn in the classic Windows 98 look from the control's model state.
 // The widgets take no input: the form's client area hit-tests through the model and sends the
 // events, so that disabled and invisible controls behave as the toolkit's did.
+#include <QColor>
 #include <QWidget>
 #include <optional>
 
@@ -58,6 +59,25 @@ protected:
     forms::Control& control_;
     ViewContext& ctx_;
 };
+
+// A label's plate: a slab of one colour under its characters that keeps them readable where they
+// stand on a busy or like-coloured ground. It surrounds their ink by plateMargin pixels a scale on
+// every side, so it may reach past the label's rectangle: the form window draws the plates of its
+// texts on one layer beneath all of them, where no plate hides another text's characters.
+constexpr int plateMargin = 3;
+struct Plate {
+    QRect rect;  // in the pixels of the label's parent
+    QColor colour;
+    int radius = 0;
+};
+// The plate of a control's widget: none but for a shown label with a plate and ink.
+std::optional<Plate> plateOf(const ControlWidget& w);
+// Whether a label's widget draws its plate itself: a label inside a container, or one that lies
+// under the other texts' plates. The others' plates are on the form window's layer.
+bool ownsPlate(const ControlWidget& w);
+void drawPlate(QPainter& p, const Plate& plate);
+// How many times labels have drawn their text to find its ink, for tests of the cache.
+unsigned long long labelInkScans();
 
 // The widget for a control, nullptr for kinds with nothing to show (timers).
 ControlWidget* makeControlWidget(forms::Control& c, ViewContext& ctx, QWidget* parent);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "view/fonts.h"
 #include "view/geometry.h"
@@ -60,6 +61,39 @@ protected:
 private:
     ViewHost& host_;
     FormWindow& window_;
+};
+
+// The plates of the texts on the client area. One layer, stacked beneath the first text, holds
+// them all, so a plate keeps its whole margin past its label's rectangle and no plate hides the
+// characters of another text.
+class PlateLayer final : public QWidget {
+public:
+    explicit PlateLayer(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    // Takes the plates as they are now, in the order their texts are drawn, and repaints where
+    // they changed.
+    void take(std::vector<Plate> plates) {
+        auto same = [](const Plate& a, const Plate& b) {
+            return a.rect == b.rect && a.colour == b.colour && a.radius == b.radius;
+        };
+        if (std::equal(plates.begin(), plates.end(), plates_.begin(), plates_.end(), same)) return;
+        QRegion changed;
+        for (const Plate& p : plates_) changed += p.rect;
+        for (const Plate& p : plates) changed += p.rect;
+        plates_ = std::move(plates);
+        update(changed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        for (const Plate& plate : plates_) drawPlate(p, plate);
+    }
+
+private:
+    std::vector<Plate> plates_;
 };
 
 // What follows the pointer during a drag: the drag icon, or else the outline of the dragged
@@ -131,6 +165,7 @@ FormWindow::FormWindow(ViewHost& host, forms::Form& form) : QWidget(nullptr), ho
     layout_->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new ClientArea(host, *this);
     layout_->addWidget(client_);
+    plates_ = new PlateLayer(client_);
     dragImage_ = new DragImage(client_, host.scale());
 }
 
@@ -154,6 +189,7 @@ void FormWindow::clearControls() {
     for (auto& [c, w] : widgets_) doomed.emplace_back(w);
     widgets_.clear();
     for (auto& w : doomed) delete w.data();
+    plates_->take({});
 }
 
 void FormWindow::rebuildControls() {
@@ -166,6 +202,7 @@ void FormWindow::rebuildControls() {
     for (auto& [c, w] : widgets_) w->sync();
     restack();
     syncForm();
+    syncPlates();
 }
 
 void FormWindow::addControl(Control& c) {
@@ -174,6 +211,7 @@ void FormWindow::addControl(Control& c) {
         widgets_[&c] = w;
         w->sync();
         restack();
+        syncPlates();
     }
 }
 
@@ -182,13 +220,30 @@ void FormWindow::syncControl(Control& c, forms::Property p) {
     if (!w) return;
     if (p == forms::Property::ZOrder) restack();
     w->sync();
+    syncPlates();
     if (p == forms::Property::Enabled || p == forms::Property::Visible || p == forms::Property::Style) syncInputMethod();
 }
 
 void FormWindow::restack() {
+    plates_->lower();
+    bool platesPlaced = false;
     for (Control* c : form_.paintOrder())
-        if (ControlWidget* w = widgetOf(c)) w->raise();
+        if (ControlWidget* w = widgetOf(c)) {
+            if (!platesPlaced && c->kind() == forms::ControlKind::Label && !ownsPlate(*w)) {
+                plates_->raise();
+                platesPlaced = true;
+            }
+            w->raise();
+        }
     dragImage_->raise();
+}
+
+void FormWindow::syncPlates() {
+    std::vector<Plate> plates;
+    for (Control* c : form_.paintOrder())
+        if (ControlWidget* w = widgetOf(c); w && !ownsPlate(*w))
+            if (auto plate = plateOf(*w)) plates.push_back(*plate);
+    plates_->take(std::move(plates));
 }
 
 void FormWindow::detach() {
@@ -223,6 +278,7 @@ void FormWindow::syncForm() {
     rebuildMenus();
     client_->setFixedSize(clientSize());
     dragImage_->setGeometry(client_->rect());
+    plates_->setGeometry(client_->rect());
     client_->update();
 }
 

@@ -17,6 +17,7 @@ namespace lx::view {
 class ViewHost;
 class ClientArea;
 class DragImage;
+class PlateLayer;
 
 class FormWindow final : public QWidget {
 public:
@@ -73,6 +74,8 @@ protected:
 
 private:
     void clearControls();
+    // Gives the plate layer the plates of the texts as they stand now.
+    void syncPlates();
     // Shows the composition in the box that has the focus, or nowhere.
     void showComposition();
     bool inputMethodOn() const;
@@ -88,6 +91,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
     DragImage* dragImage_ = nullptr;
+    PlateLayer* plates_ = nullptr;
     QString composition_;                    // what the input method composes, "" for nothing
     QPointer<ControlWidget> preeditWidget_;  // the text box showing it
     std::map<const forms::Control*, ControlWidget*> widgets_;

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "build_paths.h"
 #include "match/level_form.h"
@@ -83,46 +85,46 @@ private:
     match::Module module_;
 };
 
-// A control as the view draws it at `scale`: the pixels of its rectangle on the client area. A
-// text's layer holds its plate, if it has one, and its ink; `ink` holds the ink alone.
+// A control as the view draws it at `scale`: the pixels of its rectangle on the client area, and
+// for a text the plate the view lays under it (on the layer of plates, which reaches past the
+// label's rectangle).
 struct Layer {
     forms::Control* control;
     QRect at;
-    QImage image, ink;
+    QImage image, ink;  // `ink`: a text's characters alone
+    std::optional<view::Plate> plate;
+    bool ownPlate = false;  // drawn in `image`, not on the layer of plates
     static bool opaque(const QImage& image, QPoint p, int alpha = 128) { return qAlpha(image.pixel(p)) >= alpha; }
     bool opaqueAt(QPoint p) const { return at.contains(p) && opaque(image, p - at.topLeft()); }
     // Ink at half cover or more; `faint` also counts the faintest edge of a stroke.
     bool inkAt(QPoint p, bool faint = false) const {
-        return at.contains(p) && !ink.isNull() && opaque(ink, p - at.topLeft(), faint ? 1 : 128);
+        return isText() && at.contains(p) && opaque(ink, p - at.topLeft(), faint ? 1 : 128);
     }
-    bool plateAt(QPoint p) const { return opaqueAt(p) && !inkAt(p); }
+    bool isText() const {
+        return control->kind() == forms::ControlKind::Label && !control->backOpaque() && !control->caption().empty();
+    }
 };
 
-QImage render(forms::Control& c, int scale, QRect* at) {
+QImage render(view::ControlWidget& w) {
+    QImage image(w.geometry().size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    w.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+Layer drawLayer(forms::Control& c, int scale) {
     ScaleContext ctx(scale);
     QWidget client;
     std::unique_ptr<view::ControlWidget> w(view::makeControlWidget(c, ctx, &client));
     w->sync();
-    QImage image(w->geometry().size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    w->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-    *at = w->geometry();
-    return image;
-}
-
-bool isShownText(const forms::Control& c) {
-    return c.kind() == forms::ControlKind::Label && !c.backOpaque() && !c.caption().empty();
-}
-
-Layer drawLayer(forms::Control& c, int scale) {
-    Layer l{&c, {}, {}, {}};
-    l.image = render(c, scale, &l.at);
-    if (isShownText(c)) {
+    Layer l{&c, w->geometry(), render(*w), {}, view::plateOf(*w), view::ownsPlate(*w)};
+    l.ink = l.image;
+    if (l.plate && l.ownPlate) {
         auto& label = static_cast<forms::Label&>(c);
         const auto plate = label.plate();
         label.setPlate(std::nullopt);
-        l.ink = render(c, scale, &l.at);
+        l.ink = render(*w);
         label.setPlate(plate);
     }
     return l;
@@ -134,9 +136,9 @@ QRect boundsOf(const std::vector<QPoint>& points) {
     return r;
 }
 
-// A window as the view draws it: its back colour and picture, then every visible control in paint
+// A window as the view draws it: its back colour and picture, every visible control in paint
 // order, each on a layer of its own so that what lies under a control and what covers it can be
-// told apart.
+// told apart, and the layer of all plates beneath the first text.
 class Drawn {
 public:
     Drawn(forms::Form& f, int scale) : scale_(scale) {
@@ -147,17 +149,32 @@ public:
         QPainter p(&window_);
         if (const QImage picture = view::imageOf(f.picture()); !picture.isNull())
             p.drawImage(QRect(0, 0, picture.width() * scale, picture.height() * scale), picture);
-        for (const Layer& l : layers_) {
-            if (isShownText(*l.control)) grounds_.emplace(l.control, window_.copy(l.at));
+        bool platesDrawn = false;
+        for (std::size_t i = 0; i < layers_.size(); ++i) {
+            const Layer& l = layers_[i];
+            if (!platesDrawn && l.control->kind() == forms::ControlKind::Label && !l.ownPlate) {
+                platesDrawn = true;
+                firstText_ = i;
+                for (const Layer& t : layers_)
+                    if (t.plate && !t.ownPlate) view::drawPlate(p, *t.plate);
+            }
+            if (l.isText()) grounds_.emplace(l.control, window_.copy(l.at));
             p.drawImage(l.at.topLeft(), l.image);
         }
     }
     int scale() const { return scale_; }
     const std::vector<Layer>& layers() const { return layers_; }
-    // Whether a control drawn after layer `i` covers `p`.
-    bool coveredAfter(std::size_t i, QPoint p) const {
+    // Whether a control drawn after layer `i` covers `p`; with `texts` false, only a control that
+    // is no text.
+    bool coveredAfter(std::size_t i, QPoint p, bool texts = true) const {
         for (std::size_t k = i + 1; k < layers_.size(); ++k)
-            if (layers_[k].opaqueAt(p)) return true;
+            if ((texts || !layers_[k].isText()) && layers_[k].opaqueAt(p)) return true;
+        return false;
+    }
+    // Whether the characters of a text drawn before layer `i` lie under `p`.
+    bool textInkBefore(std::size_t i, QPoint p) const {
+        for (std::size_t k = 0; k < i; ++k)
+            if (layers_[k].inkAt(p)) return true;
         return false;
     }
     // The pixels of text layer `i` that its ink fills (and that nothing drawn later covers).
@@ -169,62 +186,94 @@ public:
                 if (l.inkAt({x, y}, faint) && !(visibleOnly && coveredAfter(i, {x, y}))) out.emplace_back(x, y);
         return out;
     }
-    // The pixels of text layer `i`'s plate (where the layer is filled and its ink is not).
-    QRect plateOf(std::size_t i) const {
-        const Layer& l = layers_[i];
-        QRect r;
-        for (int y = l.at.top(); y <= l.at.bottom(); ++y)
-            for (int x = l.at.left(); x <= l.at.right(); ++x)
-                if (l.plateAt({x, y})) r |= QRect(x, y, 1, 1);
-        return r;
-    }
-    // What lies under the ink of text layer `i` at `p`: its own plate, or what the window showed
+    // What lies under the ink of text layer `i` at `p`: the plates, or what the window showed
     // before the text was drawn.
-    QColor groundOf(std::size_t i, QPoint p, const QRect& plate) const {
+    QColor groundOf(std::size_t i, QPoint p) const {
         const Layer& l = layers_[i];
-        if (plate.contains(p)) return view::qColor(*static_cast<const forms::Label*>(l.control)->plate());
         return grounds_.at(l.control).pixelColor(p - l.at.topLeft());
+    }
+    QColor shownAt(QPoint p) const { return window_.pixelColor(p); }
+    // Whether a plate of the layer of plates covers `p`, and with what (nothing drawn after the
+    // plates but texts covering it).
+    bool plateShowsAt(std::size_t i, QPoint p) const {
+        const Layer& l = layers_[i];
+        if (l.ownPlate) return l.opaqueAt(p) && !coveredAfter(i, p, false);
+        if (coveredAfter(firstText_ - 1, p, false)) return false;
+        for (const Layer& t : layers_)
+            if (t.plate && !t.ownPlate && t.plate->rect.contains(p)) return true;
+        return false;
     }
 
 private:
     int scale_;
     std::vector<Layer> layers_;
+    std::size_t firstText_ = 0;
     std::map<const forms::Control*, QImage> grounds_;
     QImage window_;
 };
 
 // Every text the window shows, where it stands now, in its colour now, reads: each pixel of its ink
-// that nothing drawn later covers keeps a contrast of 4.5 : 1 with what lies under it (its plate,
+// that nothing drawn later covers keeps a contrast of 4.5 : 1 with what lies under it (the plates,
 // or the picture, shapes, lines and texts drawn before it), and nothing drawn later takes more than
-// a tenth of its ink away. A plate lies only under its text's characters: none without ink, none
-// further from the ink than its margin.
+// a tenth of its ink away. A plate surrounds its text's characters by its whole margin on every
+// side, and no further; only texts, or a tile that reads as well with the text, lie over that
+// margin. No plate lies without ink, and a text hidden under a button or a picture box shows none.
 // `laidUnder` names the texts that the window's own layout puts under a button or another text,
-// whose cover is not counted.
+// whose cover is not counted, nor the contrast of their ink where it stands on another text's.
 void expectTextsReadable(const Drawn& d, const std::string& what, const std::vector<std::string>& laidUnder) {
-    const int reach = 3 * d.scale() + 1;
+    const int margin = view::plateMargin * d.scale();
     for (std::size_t i = 0; i < d.layers().size(); ++i) {
-        forms::Control* const text = d.layers()[i].control;
-        if (!isShownText(*text)) continue;
+        const Layer& layer = d.layers()[i];
+        forms::Control* const text = layer.control;
+        if (!layer.isText()) continue;
         const QColor colour = view::qColor(text->foreColor());
         const std::vector<QPoint> ink = d.inkOf(i, false), shown = d.inkOf(i, true);
-        const QRect plate = d.plateOf(i);
         const std::string name = what + ": " + text->fullName() + " \"" + text->caption() + "\" colour " + colour.name().toStdString();
+        const bool under = std::find(laidUnder.begin(), laidUnder.end(), text->fullName()) != laidUnder.end();
+        std::size_t hidden = 0;
+        for (QPoint p : ink) hidden += d.coveredAfter(i, p, false);
+        if (hidden * 10 > ink.size()) {
+            // Under a button or a picture box the text is not read: only the edge of its
+            // characters shows, with no plate to frame it.
+            EXPECT_TRUE(under) << name << ": " << hidden << " of its " << ink.size() << " ink pixels under a button or picture box";
+            EXPECT_FALSE(layer.plate) << name << ": a plate under a text hidden by a button or picture box";
+            continue;
+        }
         double worst = 21;
         QPoint at;
         for (QPoint p : shown)
-            if (const double c = contrast(colour, d.groundOf(i, p, plate)); c < worst) {
+            if (const double c = contrast(colour, d.groundOf(i, p)); c < worst && !(under && d.textInkBefore(i, p))) {
                 worst = c;
                 at = p;
             }
         EXPECT_GE(worst, 4.5) << name << " at " << at.x() << "," << at.y();
-        const bool under = std::find(laidUnder.begin(), laidUnder.end(), text->fullName()) != laidUnder.end();
         EXPECT_TRUE(under || shown.size() * 10 >= ink.size() * 9) << name << ": " << ink.size() - shown.size() << " of its "
                                                       << ink.size() << " ink pixels covered";
-        if (plate.isNull()) continue;
+        if (!layer.plate) continue;
         EXPECT_FALSE(ink.empty()) << name << ": a plate with no ink on it";
-        const QRect near = boundsOf(d.inkOf(i, false, true)).adjusted(-reach, -reach, reach, reach);
-        EXPECT_TRUE(near.contains(plate)) << name << ": its plate " << plate.x() << "," << plate.y() << " "
-                                          << plate.width() << "x" << plate.height() << " reaches past its ink";
+        // The plate's margin, measured from the faintest ink outwards along each side: the whole
+        // margin shows, and the plate ends there.
+        const QRect bounds = boundsOf(d.inkOf(i, false, true));
+        const QRect full = bounds.adjusted(-margin, -margin, margin, margin);
+        EXPECT_TRUE(full.adjusted(-1, -1, 1, 1).contains(layer.plate->rect))
+            << name << ": its plate " << layer.plate->rect.x() << "," << layer.plate->rect.y() << " "
+            << layer.plate->rect.width() << "x" << layer.plate->rect.height() << " reaches past its ink";
+        int short_ = 0;
+        QPoint where;
+        auto side = [&](QPoint from, QPoint step, int count, QPoint along) {
+            for (int k = 0; k < count; ++k)
+                for (int m = 1; m <= margin; ++m) {
+                    const QPoint p = from + along * k + step * m;
+                    if (!d.plateShowsAt(i, p) && !(d.coveredAfter(i, p, false) && contrast(colour, d.shownAt(p)) >= 4.5))
+                        ++short_, where = p;
+                }
+        };
+        side(bounds.topLeft(), {-1, 0}, bounds.height(), {0, 1});
+        side(bounds.topRight(), {1, 0}, bounds.height(), {0, 1});
+        side(bounds.topLeft(), {0, -1}, bounds.width(), {1, 0});
+        side(bounds.bottomLeft(), {0, 1}, bounds.width(), {1, 0});
+        EXPECT_EQ(short_, 0) << name << ": its plate's margin of " << margin << " pixels is missing at " << where.x() << ","
+                             << where.y() << " and " << short_ - 1 << " other pixels";
     }
 }
 
@@ -318,6 +367,31 @@ TEST(MatchPictures, EveryTextReadsWhereItStandsInEveryStateOfEveryLevel) {
                 }
             }
         }
+}
+
+TEST(MatchPictures, APlatesInkIsFoundOncePerChangeOfItsTextNotAtEveryPaint) {
+    MatchOnDisc m;
+    auto& number = static_cast<forms::Label&>(m.form('2').get("Label10", 0));
+    ASSERT_TRUE(number.plate());
+    ScaleContext ctx(2);
+    QWidget client;
+    std::unique_ptr<view::ControlWidget> w(view::makeControlWidget(number, ctx, &client));
+    w->sync();
+    auto scansFor = [&](const std::function<void()>& change) -> unsigned long long {
+        if (change) change();
+        w->sync();
+        const auto before = view::labelInkScans();
+        for (int paint = 0; paint < 3; ++paint) {
+            render(*w);
+            EXPECT_TRUE(view::plateOf(*w));
+        }
+        return view::labelInkScans() - before;
+    };
+    EXPECT_LE(scansFor(nullptr), 1u);
+    EXPECT_EQ(scansFor(nullptr), 0u) << "repainted unchanged";
+    EXPECT_EQ(scansFor([&] { number.setCaption("8"); }), 1u) << "new text";
+    EXPECT_EQ(scansFor([&] { number.setForeColor(0x0000FF); }), 1u) << "new colour";
+    EXPECT_EQ(scansFor([&] { number.setForeColor(0x0000FF); }), 0u) << "same colour again";
 }
 
 TEST(MatchPictures, LevelTwosRestartPictureKeepsItsWhitePageLabelsReadable) {
