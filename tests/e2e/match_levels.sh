@@ -46,8 +46,6 @@ drag Form3 $((bx + bw / 2)) $((by + bh / 2)) "$sx" "$sy"
 inside_of Form3 Picture1
 poll "Picture1 filled by the drag (darker than $before)" darker_than "$(dimmer "$before")" "$bx" "$by" "$bw" "$bh"
 import -window root "$work/dragged.png"
-cp "$work/typed.png" /tmp/e2e-match-typed.png 2>/dev/null || true
-cp "$work/dragged.png" /tmp/e2e-match-dragged.png 2>/dev/null || true
 
 # Closing the window ends match.
 kill "$pid"
