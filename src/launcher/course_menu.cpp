@@ -238,6 +238,34 @@ void CourseMenu::Image2_Click() { hideGuide(); }
 
 // ---- the copy to the hard disk ----
 
+std::string shownPath(std::string_view path) {
+    // Each character with where it begins and its width in columns: two for a wide (Chinese)
+    // character, one for any other, so that no character is cut.
+    struct Character {
+        std::size_t at;
+        std::size_t width;
+    };
+    std::vector<Character> characters;
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(path[i]);
+        if ((byte & 0xC0) == 0x80) continue;
+        // Lead bytes from E2 BA on begin the wide scripts (U+2E80 and above).
+        const bool wide = byte >= 0xE3 || (byte == 0xE2 && i + 1 < path.size() && static_cast<unsigned char>(path[i + 1]) >= 0xBA);
+        characters.push_back({i, wide ? 2u : 1u});
+        columns += characters.back().width;
+    }
+    if (columns <= shownPathColumns) return std::string(path);
+    // The start and the end, each half of what is left beside the "…".
+    const std::size_t half = (shownPathColumns - 2) / 2;
+    std::size_t head = 0, used = 0;
+    while (used + characters[head].width <= half) used += characters[head++].width;
+    std::size_t tail = characters.size();
+    used = 0;
+    while (used + characters[tail - 1].width <= half) used += characters[--tail].width;
+    return std::string(path.substr(0, characters[head].at)) + "…" + std::string(path.substr(characters[tail].at));
+}
+
 std::string missingFilesText(const std::vector<std::string>& lines) {
     constexpr std::size_t shown = 10;
     std::string text = "光碟上下列檔案或資料夾未能複製，其餘的已經複製：";
@@ -303,8 +331,9 @@ const std::vector<Cause>& causes() {
         {errnoCode(EINTR), "光碟機暫時沒有回應", "磁碟暫時沒有回應", again},
         {errnoCode(ETIMEDOUT), "光碟機暫時沒有回應", "磁碟暫時沒有回應", again},
         {errnoCode(ENOMEDIUM), "光碟機中沒有光碟", "磁碟機中沒有磁碟", again},
-        {errnoCode(ENXIO), "找不到光碟機", "找不到磁碟", again},
-        {errnoCode(ENODEV), "找不到光碟機", "找不到磁碟", again},
+        // Opening a socket, or a device without its driver, on the disc.
+        {errnoCode(ENXIO), "這不是一般的檔案", "找不到磁碟", again},
+        {errnoCode(ENODEV), "這不是一般的檔案", "找不到磁碟", again},
         {errnoCode(ESTALE), "網路磁碟的連線已中斷", "網路磁碟的連線已中斷", again},
         {errnoCode(ENOTCONN), "網路磁碟的連線已中斷", "網路磁碟的連線已中斷", again},
     };
@@ -341,8 +370,8 @@ void CourseMenu::copyFailed(const std::string& path, const std::error_code& why,
     copyStopped_ = true;
     std::string text;
     switch (what) {
-        case Failure::Writing: text = "無法複製 " + path + "：" + writeCause(why); break;
-        case Failure::MakingFolder: text = "無法建立資料夾 " + path + "：" + writeCause(why); break;
+        case Failure::Writing: text = "無法複製 " + shownPath(path) + "：" + writeCause(why); break;
+        case Failure::MakingFolder: text = "無法建立資料夾 " + shownPath(path) + "：" + writeCause(why); break;
     }
     // A later start copies again, but succeeds only once a cause that stays is taken away.
     app().msgBox(text + "。" + writeAdvice(why), MsgButtons::OK, MsgIcon::Exclamation);
@@ -359,7 +388,7 @@ void CourseMenu::skipped(const std::string& path, const std::error_code& why, bo
 void CourseMenu::tellSkipped() {
     if (skipped_.empty()) return;
     std::vector<std::string> lines;
-    for (const Skipped& m : skipped_) lines.push_back(m.path + "：" + m.cause);
+    for (const Skipped& m : skipped_) lines.push_back(shownPath(m.path) + "：" + m.cause);
     app().msgBox(missingFilesText(lines), MsgButtons::OK, MsgIcon::Exclamation);
     skipped_.clear();
 }
@@ -382,10 +411,11 @@ bool CourseMenu::copyOne(const std::string& from, const std::string& to) {
     app().copyProgress().keepDrawing();
     auto source = files.resolve(from);
     if (!source) {
-        // Not found: in a disc folder that cannot be read, or not on the disc. Another try would
-        // meet the same disc: skipped and named at the end.
-        if (auto folder = unreadableFolderAbove(files, from)) skipped(folder->winPath, folder->why, true);
-        else skipped(files.absolute(from), files.whyUnresolved(from), false);
+        // Not found: in a disc folder that cannot be read, in a folder the disc lacks (named once
+        // for all its files), or not on the disc. Another try would meet the same disc: skipped
+        // and named at the end.
+        const UnreadSource absent = absentSource(files, from, false);
+        skipped(absent.winPath, absent.why, absent.folder);
         return true;
     }
     std::error_code why;
@@ -410,6 +440,10 @@ bool CourseMenu::markPresent(std::string_view mark, std::string_view note, const
 
 void CourseMenu::writeMark(const std::string& source, std::string_view mark, std::string_view note) {
     FileSystem& files = app().files();
+    // The mark's folder comes with the copy it ends, unless the disc could not list what that
+    // copy takes: then the mark's file, if the disc gives it, makes it.
+    const std::string markFolder(mark.substr(0, mark.rfind('\\')));
+    if (files.resolve(source) && !files.resolve(markFolder) && !makeFolder(markFolder)) return;
     if (!copyOne(source, std::string(mark))) return;
     std::error_code ec;
     if (files.fileTime(mark)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The course menu program 晶格課程: its start-up window 晶格介紹 with the one-time copy of the
 // data folder to the hard disk, and the progress window of that copy.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -124,6 +125,12 @@ protected:
 std::string readCause(const std::error_code& why, bool folder);
 std::string writeCause(const std::error_code& why);
 std::string writeAdvice(const std::error_code& why);
+
+// A path as the copy's messages show it: whole up to shownPathColumns columns (a Chinese
+// character takes two); a longer one (a disc can hold paths of thousands of characters) as its
+// start and its end with "…" between, so that every message fits the screen.
+inline constexpr std::size_t shownPathColumns = 48;
+std::string shownPath(std::string_view path);
 
 // The message that names what could not be copied from the disc, one line each ("path：cause"):
 // at most ten lines, then how many more.

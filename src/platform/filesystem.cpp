@@ -261,7 +261,28 @@ namespace {
 
 std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
 
-// Copies what is left of one open file into another.
+// Writes all of `size` bytes; a write that stops short is asked again, so that a disk that fills
+// midway tells its own reason (no room, over quota, file too large...).
+bool writeAll(int out, const char* data, std::size_t size, std::error_code& why) {
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t w = ::write(out, data + done, size - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) {
+            why = lastError();
+            return false;
+        }
+        if (w == 0) {
+            // Takes nothing and says nothing: no room.
+            why = std::make_error_code(std::errc::no_space_on_device);
+            return false;
+        }
+        done += static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+// Copies what is left of one open file into another. Every failure, at the first byte or midway,
+// keeps the system's own reason.
 bool copyBytes(int in, int out, std::error_code& why) {
     bool inKernel = true;
     std::vector<char> buffer;
@@ -276,15 +297,7 @@ bool copyBytes(int in, int out, std::error_code& why) {
         } else {
             buffer.resize(1 << 16);
             n = ::read(in, buffer.data(), buffer.size());
-            for (ssize_t done = 0; n > 0 && done < n;) {
-                const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
-                if (w < 0 && errno == EINTR) continue;
-                if (w < 0) {
-                    why = lastError();
-                    return false;
-                }
-                done += w;
-            }
+            if (n > 0 && !writeAll(out, buffer.data(), static_cast<std::size_t>(n), why)) return false;
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -293,6 +306,25 @@ bool copyBytes(int in, int out, std::error_code& why) {
         }
         if (n == 0) return true;
     }
+}
+
+// Opens a plain host file to be copied; the mode its copy takes (the file's own, readable and
+// writable by its owner, as files taken from a disc are kept). -1 with why otherwise.
+int openSource(const fs::path& from, mode_t& mode, std::error_code& why) {
+    // Not held up by a pipe that has taken a plain file's place meanwhile.
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) {
+        why = lastError();
+        return -1;
+    }
+    struct stat st{};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = std::make_error_code(std::errc::no_such_file_or_directory);
+        ::close(in);
+        return -1;
+    }
+    mode = (st.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    return in;
 }
 
 }  // namespace
@@ -304,8 +336,7 @@ bool writeTextFile(const fs::path& to, std::string_view text, std::error_code& w
         why = lastError();
         return false;
     }
-    bool ok = ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (!ok) why = errno ? lastError() : std::make_error_code(std::errc::no_space_on_device);
+    bool ok = writeAll(out, text.data(), text.size(), why);
     if (::close(out) != 0 && ok) {
         why = lastError();
         ok = false;
@@ -316,19 +347,9 @@ bool writeTextFile(const fs::path& to, std::string_view text, std::error_code& w
 
 bool writeNewFile(const fs::path& from, const fs::path& to, std::error_code& why) {
     why.clear();
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        why = lastError();
-        return false;
-    }
-    struct stat st{};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = std::make_error_code(std::errc::no_such_file_or_directory);
-        ::close(in);
-        return false;
-    }
-    // Files taken from a disc keep their modes, readable and writable by their owner.
-    const mode_t mode = (st.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    mode_t mode = 0;
+    const int in = openSource(from, mode, why);
+    if (in < 0) return false;
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (out < 0) {
         ::close(in);
@@ -358,23 +379,35 @@ bool writeNewFile(const fs::path& from, const fs::path& to, std::error_code& why
 }
 
 bool replaceFile(const fs::path& from, const fs::path& to, std::error_code& why) {
-    // Files taken from a disc keep their read-only modes: the rename replaces such a copy too.
-    std::string tmpl = (to.parent_path() / (std::string(copyTempPrefix) + "XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) {
-        why = std::error_code(errno, std::generic_category());
+    why.clear();
+    mode_t mode = 0;
+    const int in = openSource(from, mode, why);
+    if (in < 0) return false;
+    // Written beside the target and renamed over it: a read-only copy from a disc is replaced too,
+    // and a copy that fails midway leaves the old file as it was.
+    std::string tmp = (to.parent_path() / (std::string(copyTempPrefix) + "XXXXXX")).string();
+    const int out = ::mkstemp(tmp.data());
+    if (out < 0) {
+        why = lastError();
+        ::close(in);
         return false;
     }
-    ::close(fd);
-    const fs::path tmp = tmpl;
-    std::error_code ec;
-    bool ok = fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, why);
-    if (ok) {
-        fs::permissions(tmp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-        ok = ::rename(tmp.c_str(), to.c_str()) == 0;
-        if (!ok) why = std::error_code(errno, std::generic_category());
+    bool ok = copyBytes(in, out, why);
+    // The temporary file is its owner's alone: the copy takes its source's mode.
+    if (ok && ::fchmod(out, mode) != 0) {
+        why = lastError();
+        ok = false;
     }
-    if (!ok) fs::remove(tmp, ec);
+    ::close(in);
+    if (::close(out) != 0 && ok) {
+        why = lastError();
+        ok = false;
+    }
+    if (ok && ::rename(tmp.c_str(), to.c_str()) != 0) {
+        why = lastError();
+        ok = false;
+    }
+    if (!ok) ::unlink(tmp.c_str());
     return ok;
 }
 
@@ -402,7 +435,7 @@ bool FileSystem::copyInto(std::string_view fromWin, WriteFolder& folder, const s
     std::error_code ec;
     // A link in the folder may lead anywhere: such a name takes the careful way.
     if (known != folder.names.end() && fs::is_symlink(fs::symlink_status(folder.host / stored, ec)))
-        return copyFile(fromWin, folder.winPath + "\\" + name, why);
+        return copyFile(fromWin, joinWinPath(folder.winPath, name), why);
     auto from = resolve(fromWin);
     if (!from || !fs::is_regular_file(*from, ec)) {
         why = std::make_error_code(std::errc::no_such_file_or_directory);
@@ -425,7 +458,7 @@ bool FileSystem::copyHostInto(const fs::path& fromHost, WriteFolder& folder, con
     const fs::path target = folder.host / known->second;
     const auto st = fs::symlink_status(target, ec);
     // A link in the folder is replaced itself, and only when it stays on the drive.
-    if (fs::is_symlink(st) && !resolveForWrite(folder.winPath + "\\" + name, why)) return false;
+    if (fs::is_symlink(st) && !resolveForWrite(joinWinPath(folder.winPath, name), why)) return false;
     if (fs::is_directory(st)) {
         why = std::make_error_code(std::errc::is_a_directory);
         return false;
@@ -468,14 +501,27 @@ std::optional<std::string> FileSystem::displayPath(std::string_view winPath) con
 }
 
 std::optional<std::vector<FileSystem::DirEntry>> FileSystem::listDirectory(std::string_view winPath, bool withUnusable) const {
+    std::error_code why;
+    return listDirectory(winPath, withUnusable, why);
+}
+
+std::optional<std::vector<FileSystem::DirEntry>> FileSystem::listDirectory(std::string_view winPath, bool withUnusable,
+                                                                           std::error_code& why) const {
+    why.clear();
     auto host = resolve(winPath);
-    std::error_code ec;
-    if (!host || !fs::is_directory(*host, ec)) return std::nullopt;
+    if (!host) {
+        why = std::make_error_code(std::errc::no_such_file_or_directory);
+        return std::nullopt;
+    }
+    if (!fs::is_directory(*host, why)) {
+        if (!why) why = std::make_error_code(std::errc::not_a_directory);
+        return std::nullopt;
+    }
     std::vector<DirEntry> out;
-    fs::directory_iterator it(*host, ec);
-    if (ec) return std::nullopt;
-    for (fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) return std::nullopt;
+    fs::directory_iterator it(*host, why);
+    // A listing that breaks off (a damaged disc can fail after some entries) ends the iterator
+    // with the error: what was read so far is not the folder.
+    for (fs::directory_iterator end; !why && it != end; it.increment(why)) {
         std::string name = it->path().filename().string();
         if (name.empty() || name[0] == '.') continue;
         // Through resolve, so that a link leading out of the drive is not offered.
@@ -483,9 +529,7 @@ std::optional<std::vector<FileSystem::DirEntry>> FileSystem::listDirectory(std::
         bool dir = it->is_directory(e2);
         std::error_code unusable;
         if (it->is_symlink(e2)) {
-            std::string child = std::string(winPath);
-            if (!child.empty() && child.back() != '\\' && child.back() != '/' && child.back() != ':') child += '\\';
-            child += name;
+            const std::string child = joinWinPath(winPath, name);
             auto target = resolve(child);
             if (!target && !withUnusable) continue;
             if (target) dir = fs::is_directory(*target, e2);
@@ -496,6 +540,7 @@ std::optional<std::vector<FileSystem::DirEntry>> FileSystem::listDirectory(std::
         }
         out.push_back({displayName(name), dir, unusable});
     }
+    if (why) return std::nullopt;
     return out;
 }
 

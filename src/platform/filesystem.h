@@ -83,9 +83,11 @@ public:
         std::error_code unusable;
     };
     // The entries of a folder (without "." and "..", hidden dot-files left out), unsorted;
-    // nullopt when the folder cannot be read. Links that cannot be followed are left out, or,
-    // `withUnusable`, listed with the reason.
+    // nullopt when the folder cannot be read, also when its listing breaks off after some entries.
+    // Links that cannot be followed are left out, or, `withUnusable`, listed with the reason.
     std::optional<std::vector<DirEntry>> listDirectory(std::string_view winPath, bool withUnusable = false) const;
+    // The same, telling why the folder could not be read.
+    std::optional<std::vector<DirEntry>> listDirectory(std::string_view winPath, bool withUnusable, std::error_code& why) const;
 
     // The Windows system directory as the system reports it; a folder of drive c, where the
     // input method's installers put their files.

@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 
+#include "platform/windows_path.h"
+
 namespace lx {
 
 namespace {
@@ -43,12 +45,7 @@ bool wildcard(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
-std::string joined(std::string_view folder, std::string_view name) {
-    std::string out(folder);
-    if (!out.empty() && out.back() != '\\' && out.back() != '/' && out.back() != ':') out += '\\';
-    out += name;
-    return out;
-}
+std::string joined(std::string_view folder, std::string_view name) { return joinWinPath(folder, name); }
 
 // One step of a copy: make a folder or copy a file.
 struct Step {
@@ -65,13 +62,8 @@ std::filesystem::path likelyHost(const std::optional<std::filesystem::path>& fol
     return folderHost ? *folderHost / name : std::filesystem::path();
 }
 
-// Why a source folder that listDirectory could not list is unreadable.
-std::error_code listFailure(const FileSystem& files, const std::string& winFolder) {
-    auto host = files.resolve(winFolder);
-    if (!host) return std::make_error_code(std::errc::no_such_file_or_directory);
-    const std::error_code why = folderReadFailure(*host);
-    return why ? why : std::make_error_code(std::errc::io_error);
-}
+// Why a source folder could not be listed, as the listing said.
+std::error_code listFailure(const std::error_code& why) { return why ? why : std::make_error_code(std::errc::io_error); }
 
 // The real folders (device and inode) from a copy's source folder down to the folder being
 // listed: a folder link that leads to one of them would copy the same folders again and again.
@@ -116,10 +108,11 @@ void addEntry(const FileSystem& files, const FileSystem::DirEntry& e, const std:
 // be listed is left out, not made, and named in `unread`.
 void plan(const FileSystem& files, const std::string& from, const std::string& to, std::vector<Step>& steps,
           std::vector<UnreadSource>& unread, FolderIds& onTheWay) {
-    auto entries = files.listDirectory(from, true);
+    std::error_code why;
+    auto entries = files.listDirectory(from, true, why);
     if (!entries) {
         steps.pop_back();
-        unread.push_back({from, listFailure(files, from), true});
+        unread.push_back({from, listFailure(why), true});
         return;
     }
     const auto host = files.resolve(from);
@@ -195,15 +188,16 @@ CopyOutcome copyMatching(FileSystem& files, std::string_view sourcePattern, std:
         return out;
     };
 
-    auto entries = files.listDirectory(folder, true);
+    std::error_code listed;
+    auto entries = files.listDirectory(folder, true, listed);
     if (!entries) {
-        // There but not to be listed (or no folder at all); or not found: not there, in a folder
-        // that cannot be read, or behind a link that cannot be followed.
-        if (files.resolve(folder)) return unreadable(folderName, listFailure(files, folder));
-        if (auto above = unreadableFolderAbove(files, folderName)) return unreadable(above->winPath, above->why);
-        if (const std::error_code why = files.whyUnresolved(folderName); why != std::errc::no_such_file_or_directory)
-            return unreadable(folderName, why);
-        return wild ? missing(folderName, true) : missing(source, false);
+        // There but not to be listed (or no folder at all, or its listing broke off); or not
+        // found: not there, in a folder that cannot be read, or behind a link that cannot be
+        // followed, named where that lies.
+        if (files.resolve(folder)) return unreadable(folderName, listFailure(listed));
+        const UnreadSource absent = absentSource(files, folderName, true);
+        if (absent.why != std::errc::no_such_file_or_directory) return unreadable(absent.winPath, absent.why);
+        return missing(absent.winPath, true);
     }
     std::sort(entries->begin(), entries->end(), [](auto& a, auto& b) { return a.name < b.name; });
     std::vector<Step> steps;
@@ -338,6 +332,18 @@ std::optional<UnreadableFolder> unreadableFolderAbove(const FileSystem& files, s
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+UnreadSource absentSource(const FileSystem& files, std::string_view winPath, bool folder) {
+    if (auto above = unreadableFolderAbove(files, winPath)) return {above->winPath, above->why, true};
+    std::string path = files.absolute(winPath);
+    while (path.size() > 3 && path.back() == '\\') path.pop_back();
+    // From the drive's root down: the first part that is not found is what is absent.
+    for (std::size_t cut = path.find('\\', 3); cut != std::string::npos; cut = path.find('\\', cut + 1)) {
+        const std::string part = path.substr(0, cut);
+        if (!files.resolve(part)) return {part, files.whyUnresolved(part), true};
+    }
+    return {path, files.whyUnresolved(path), folder};
 }
 
 }  // namespace lx

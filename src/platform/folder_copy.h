@@ -91,4 +91,11 @@ struct UnreadableFolder {
 };
 std::optional<UnreadableFolder> unreadableFolderAbove(const FileSystem& files, std::string_view winPath);
 
+// For a source that FileSystem::resolve does not find, what is absent and why, named where the
+// cause lies: the folder above it that cannot be listed (as unreadableFolderAbove), else the
+// highest folder on its way that is not there or is a link that cannot be followed, else the
+// source itself (a folder when `folder`). Its reason is no_such_file_or_directory for what is
+// simply not there.
+UnreadSource absentSource(const FileSystem& files, std::string_view winPath, bool folder);
+
 }  // namespace lx

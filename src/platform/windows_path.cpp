@@ -52,4 +52,11 @@ std::string joinWin(const std::vector<std::string>& parts, std::size_t count) {
     return out;
 }
 
+std::string joinWinPath(std::string_view folder, std::string_view name) {
+    std::string out(folder);
+    if (!out.empty() && out.back() != '\\' && out.back() != '/' && out.back() != ':') out += '\\';
+    out += name;
+    return out;
+}
+
 }  // namespace lx

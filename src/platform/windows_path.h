@@ -29,5 +29,9 @@ std::vector<std::string> splitComponents(std::string_view s);
 std::optional<WinPath> parseWinPath(std::string_view p, char currentDrive, const std::map<char, std::string>& currentDirs);
 // The first `count` components joined with '\'.
 std::string joinWin(const std::vector<std::string>& parts, std::size_t count);
+// A name in a folder: "e:\lxtyp" and "a.bmp" give "e:\lxtyp\a.bmp"; a drive's root ("c:\") or a
+// folder given with its trailing separator takes the name as it is ("c:\once.txt"), and so does a
+// bare drive ("c:" gives the drive-relative "c:once.txt"). An empty folder gives the name.
+std::string joinWinPath(std::string_view folder, std::string_view name);
 
 }  // namespace lx

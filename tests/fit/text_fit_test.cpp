@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QScreen>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -398,7 +399,8 @@ std::vector<std::string> messageTexts(const std::filesystem::path& sources) {
 }
 
 // A message box with `text` as the view shows it: its text laid out in the text's own area of the
-// box fits that area, the area lies inside the box, and the box fits the old screen.
+// box fits that area, the area lies inside the box, and the box fits the old screen and the screen
+// it shows on.
 void checkMessageBox(const std::string& text, int scale, std::vector<Misfit>& out) {
     view::QtMessageBoxes boxes(scale);
     std::string what;
@@ -418,6 +420,9 @@ void checkMessageBox(const std::string& text, int scale, std::vector<Misfit>& ou
                     what = "the text's area lies outside the box";
                 else if (d.width() > 800 * scale || d.height() > 600 * scale)
                     what = "the box is larger than the screen";
+                else if (const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+                         d.width() > screen.width() || d.height() > screen.height())
+                    what = "the box is larger than the screen it shows on";
             }
             d.accept();
         });
@@ -496,6 +501,18 @@ TEST(TextFit, EveryMessageBoxShowsItsTextWhole) {
     for (int e = 1; e < 140; ++e) causes.emplace_back(e, std::generic_category());
     for (const std::error_code& why : causes)
         all.push_back("無法建立資料夾 " + samplePath + "：" + launcher::writeCause(why) + "。" + launcher::writeAdvice(why));
+    // A disc path of thousands of wide characters, as the copy shows it, with every cause, and ten
+    // of them with the longest cause in the list of what the disc could not give.
+    std::string deep = "e:\\lxtyp\\add";
+    for (int k = 0; k < 1300; ++k) deep += k % 80 ? "寬" : "\\";
+    const std::string shown = launcher::shownPath(deep);
+    std::string longestCause;
+    for (const std::error_code& why : causes) {
+        all.push_back("無法建立資料夾 " + shown + "：" + launcher::writeCause(why) + "。" + launcher::writeAdvice(why));
+        for (bool folder : {false, true})
+            if (launcher::readCause(why, folder).size() > longestCause.size()) longestCause = launcher::readCause(why, folder);
+    }
+    all.push_back(launcher::missingFilesText(std::vector<std::string>(12, shown + "：" + longestCause)));
     std::vector<Misfit> misfits;
     for (int scale : {1, 2})
         for (const std::string& text : all) checkMessageBox(text, scale, misfits);

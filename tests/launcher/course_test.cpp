@@ -2,9 +2,15 @@
 // guide pop-ups.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 
 #include "forms/errors.h"
@@ -199,7 +205,22 @@ TEST_F(Course, AnInterruptedFileCopyIsCompletedOnTheNextStart) {
 }
 
 // Whatever of the disc cannot be left there, or damaged on it, for the whole of a test case.
-enum class Spoil { Remove, Empty, Folder, Unreadable, Unopenable, Corrupt, BrokenLink, LoopBack };
+enum class Spoil { Remove, Empty, Folder, Unreadable, Unopenable, Corrupt, BrokenLink, LoopBack, Socket, ListingBreaks };
+
+// A local socket at `where`, which no one can open as a file.
+void makeSocket(const fs::path& where) {
+    // Bound through the folder's descriptor, as the socket's address holds only a short path.
+    const int folder = ::open(where.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "/proc/self/fd/%d/%s", folder, where.filename().c_str());
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << where;
+    ::close(s);
+    ::close(folder);
+}
 
 std::optional<lx::testing::FaultyDisks> spoil(const fs::path& what, Spoil how) {
     using lx::testing::DiskFaults;
@@ -222,6 +243,14 @@ std::optional<lx::testing::FaultyDisks> spoil(const fs::path& what, Spoil how) {
             fs::remove(what);
             fs::create_directory_symlink(".", what);
             return std::nullopt;
+        case Spoil::Socket:
+            fs::remove_all(what);
+            makeSocket(what);
+            return std::nullopt;
+        case Spoil::ListingBreaks:  // midway, after the entry of the case's name
+            faults.listingBreaks = what.parent_path();
+            faults.breaksAfter = what.filename();
+            break;
         case Spoil::Unreadable: faults.unreadable = what; break;
         case Spoil::Unopenable: faults.unopenable = what; break;
         case Spoil::Corrupt: faults.corrupt = what; break;
@@ -240,6 +269,11 @@ bool leftoversOn(const fs::path& c) {
     for (auto& e : fs::recursive_directory_iterator(c))
         if (e.path().filename().string().rfind(".lxcopy-", 0) == 0) return true;
     return false;
+}
+
+// Whether a path below the disc is `spoilt` or lies in it.
+bool within(const std::string& path, const std::string& spoilt) {
+    return path == spoilt || (path.size() > spoilt.size() && path.compare(0, spoilt.size(), spoilt) == 0 && path[spoilt.size()] == '/');
 }
 
 TEST_F(Course, WhatTheDiscLacksOrCannotGiveIsSkippedNamedOnceAndHoldsNoMarkBack) {
@@ -273,6 +307,17 @@ TEST_F(Course, WhatTheDiscLacksOrCannotGiveIsSkippedNamedOnceAndHoldsNoMarkBack)
         {"lxtyp/p15bmp/p5a1.bmp", Spoil::BrokenLink, "e:\\lxtyp\\P15bmp\\p5a1.bmp：這個連結指向不存在的檔案或資料夾", false, false},
         {"lxtyp/add/more/again", Spoil::LoopBack, "e:\\lxtyp\\add\\more\\again：這是繞成迴圈的連結", false, false},
         {"lxtyp/p15bmp/again", Spoil::LoopBack, "e:\\lxtyp\\P15bmp\\again：這是繞成迴圈的連結", false, false},
+        // What cannot be opened as a file at all: a socket.
+        {"lxtyp/k2.bmp", Spoil::Socket, "e:\\lxtyp\\k2.bmp：這不是一般的檔案", false, false},
+        {"lxtyp/add/gp102.bmp", Spoil::Socket, "e:\\lxtyp\\add\\gp102.bmp：這不是一般的檔案", false, false},
+        // A folder the file-by-file copy takes files from, missing: named once, not file by file.
+        {"vedio/wave", Spoil::Remove, "e:\\vedio\\wave：找不到資料夾", false, false},
+        {"vedio", Spoil::Remove, "e:\\vedio：找不到資料夾", false, false},
+        // A listing that breaks off midway (after the entry named) is no listing: the folder is
+        // named, not copied in part.
+        {"lxtyp/add/gp102.bmp", Spoil::ListingBreaks, "e:\\lxtyp\\add：資料讀取錯誤", false, false},
+        {"lxtyp/add/more/wgp101.bmp", Spoil::ListingBreaks, "e:\\lxtyp\\add\\more：資料讀取錯誤", false, false},
+        {"lxtyp/p15bmp/matching.dat", Spoil::ListingBreaks, "e:\\lxtyp\\P15bmp：資料讀取錯誤", false, false},
         // The marks' own files: the copy is complete without them all the same.
         {"lxtyp/a.bmp", Spoil::Remove, "e:\\lxtyp\\a.bmp：找不到檔案", true, false},
         {"lxtyp/add/Gp101.bmp", Spoil::Remove, "e:\\lxtyp\\add\\Gp101.bmp：找不到檔案", false, true},
@@ -303,10 +348,14 @@ TEST_F(Course, WhatTheDiscLacksOrCannotGiveIsSkippedNamedOnceAndHoldsNoMarkBack)
         EXPECT_EQ(w.onC("lxtyp/.copied-add-Gp101.bmp"), k.secondNoted);
         EXPECT_FALSE(leftoversOn(w.c())) << "nothing half-written left";
         EXPECT_LE(depthOf(w.c()), 4) << "no folder copied into itself";
-        EXPECT_TRUE(w.onC("lxtyp/mixdrill.exe")) << "the copy went past what it skipped";
-        EXPECT_TRUE(w.onC("lxtyp/vedio/wave/過目不~1.wav"));
-        EXPECT_TRUE(w.onC("lxtyp/LATX1.jpg"));
-        EXPECT_TRUE(w.onC("once.txt"));
+        // The copy went past what it skipped.
+        for (const auto& [onC, fromDisc] : {std::pair{"lxtyp/mixdrill.exe", "lxtyp/mixdrill.exe"},
+                                            {"lxtyp/vedio/wave/過目不~1.wav", "vedio/wave/過目不~1.wav"},
+                                            {"lxtyp/LATX1.jpg", "lxtyp/LATX1.jpg"},
+                                            {"once.txt", "lxtyp/once.txt"}})
+            if (!within(fromDisc, k.path)) {
+                EXPECT_TRUE(w.onC(onC)) << onC;
+            }
         EXPECT_TRUE(w.menu().isVisible());
         // The practice starts work, and the next start copies nothing and asks only once.
         w.press("晶格介紹", "Command4");
@@ -315,6 +364,7 @@ TEST_F(Course, WhatTheDiscLacksOrCannotGiveIsSkippedNamedOnceAndHoldsNoMarkBack)
         faults.reset();
         CourseWorld again;
         fs::remove_all(again.root.path());
+        if (k.how == Spoil::Socket) fs::remove(w.root.path() / "disc" / k.path);  // made again below
         fs::copy(w.root.path(), again.root.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         auto stillSpoilt = spoil(again.root.path() / "disc" / k.path, k.how);
         again.start();
@@ -322,6 +372,24 @@ TEST_F(Course, WhatTheDiscLacksOrCannotGiveIsSkippedNamedOnceAndHoldsNoMarkBack)
         EXPECT_TRUE(again.copies.copies.empty());
         EXPECT_EQ(again.seen.barValues, std::vector<int>{100});
     }
+}
+
+TEST_F(Course, ADataFolderWhoseListingBreaksOffIsNamedAndTheRestIsCopied) {
+    // The disc's lxtyp itself: its pictures come through its listing, its named files do not.
+    {
+        auto faults = spoil(root.path() / "disc/lxtyp/LATX0.jpg", Spoil::ListingBreaks);
+        start();
+        EXPECT_GT(lx::testing::FaultyDisks::failures(), 0) << "the fault was met";
+    }
+    auto t = texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1], "光碟上下列檔案或資料夾未能複製，其餘的已經複製：\ne:\\lxtyp：資料讀取錯誤");
+    EXPECT_FALSE(onC("lxtyp/LATX0.jpg")) << "not the pictures listed before the break, as if they were all";
+    EXPECT_FALSE(onC("lxtyp/LATX1.jpg"));
+    for (const char* f : {"lxtyp/a.bmp", "lxtyp/mixdrill.exe", "lxtyp/vedio/wave/晶格.wav", "lxtyp/add/Gp101.bmp", "lxtyp/add/more/wgp101.bmp"})
+        EXPECT_TRUE(onC(f)) << f;
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_EQ(interval(), 850);
 }
 
 TEST_F(Course, ANoteStandsForItsMarkOnlyWhileTheDiscLacksTheMarksFile) {
@@ -347,6 +415,33 @@ TEST(CourseMessages, AtMostTenMissingNamesThenHowManyMore) {
     EXPECT_EQ(text.substr(text.rfind('\n') + 1), "……及其他 2 項");
     names.resize(10);
     EXPECT_EQ(missingFilesText(names).find("其他"), std::string::npos);
+}
+
+TEST(CourseMessages, APathTooLongForABoxIsShownByItsStartAndEnd) {
+    // 48 columns, a Chinese character taking two.
+    const std::string whole = "e:\\lxtyp\\add\\" + std::string(48 - 13 - 4, 'a') + ".bmp";
+    ASSERT_EQ(whole.size(), shownPathColumns);
+    const auto times = [](int n, const std::string& s) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += s;
+        return out;
+    };
+    struct Case {
+        std::string path, shown;
+    };
+    const Case cases[] = {
+        {"e:\\lxtyp\\k2.bmp", "e:\\lxtyp\\k2.bmp"},
+        {"c:\\lxtyp\\vedio\\wave\\過目不~1.wav", "c:\\lxtyp\\vedio\\wave\\過目不~1.wav"},
+        {"e:\\lxtyp\\速成聲音\\" + times(15, "資"), "e:\\lxtyp\\速成聲音\\" + times(15, "資")},
+        {whole, whole},
+        // Its start and its end, 23 columns each.
+        {whole + "x", whole.substr(0, 23) + "…" + (whole + "x").substr(49 - 23)},
+        {"e:\\" + std::string(3900 - 3, 'a'), "e:\\" + std::string(20, 'a') + "…" + std::string(23, 'a')},
+        // Cut between characters, never inside one.
+        {"e:\\" + times(1950, "資"), "e:\\" + times(10, "資") + "…" + times(11, "資")},
+        {"e:\\lxtyp\\速成聲音\\" + times(16, "資"), "e:\\lxtyp\\速成聲音\\" + times(2, "資") + "…" + times(11, "資")},
+    };
+    for (const Case& k : cases) EXPECT_EQ(shownPath(k.path), k.shown) << k.path.size();
 }
 
 // Chinese only, never a letter of a library's English.
@@ -425,6 +520,7 @@ TEST_F(Course, AHardDiskFailureIsOneMessageWithItsCauseAndWhatToDo) {
         bool filesDone;  // the first mark is there from an earlier start
         bool halfDone;   // an earlier start stopped after making the folders
         const char* text;
+        std::size_t partway = 0;  // each file takes this many bytes before the fault
     };
     // A later start succeeds by itself only where the cause may pass; else the learner is told
     // what to do first.
@@ -443,11 +539,27 @@ TEST_F(Course, AHardDiskFailureIsOneMessageWithItsCauseAndWhatToDo) {
         {"hard disk that cannot be opened", &DiskFaults::unopenable, true, false,
          "無法複製 c:\\lxtyp\\add：沒有寫入的權限。請先取得寫入磁碟的權限，再開啟課程。"},
         {"damaged hard disk", &DiskFaults::damaged, false, false, "無法複製 c:\\lxtyp\\a1.bmp：磁碟讀寫錯誤。下次開啟課程時會再複製。"},
+        // Failing partway through a file, as a disk that fills up does: the same cause as at the
+        // first byte.
+        {"hard disk full midway through a file", &DiskFaults::full, false, false,
+         "無法複製 c:\\lxtyp\\a1.bmp：磁碟已滿。請先清出磁碟空間，再開啟課程。", 20000},
+        {"quota used up midway through a file", &DiskFaults::overQuota, false, false,
+         "無法複製 c:\\lxtyp\\a1.bmp：磁碟配額已用完。請先清出磁碟空間，再開啟課程。", 20000},
+        {"file too large for the hard disk", &DiskFaults::tooLarge, false, false,
+         "無法複製 c:\\lxtyp\\a1.bmp：檔案超過磁碟允許的大小。請先改用能存放這些檔案的磁碟，再開啟課程。", 20000},
+        {"hard disk damaged midway through a file", &DiskFaults::damaged, false, false,
+         "無法複製 c:\\lxtyp\\a1.bmp：磁碟讀寫錯誤。下次開啟課程時會再複製。", 20000},
+        {"hard disk full midway, folder copies", &DiskFaults::full, true, false,
+         "無法複製 c:\\lxtyp\\add\\gp102.bmp：磁碟已滿。請先清出磁碟空間，再開啟課程。", 20000},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         CourseWorld w;
         if (k.filesDone) w.root.write("c/lxtyp/a.bmp", "old");
+        if (k.partway) {
+            // Pictures of some size, so that the fault comes midway through one.
+            for (const char* f : {"disc/lxtyp/a1.bmp", "disc/lxtyp/add/gp102.bmp"}) w.root.write(f, std::string(3 * k.partway, 'p'));
+        }
         if (k.halfDone) {
             fs::create_directories(w.c() / "lxtyp/速成聲音");
             fs::create_directories(w.c() / "lxtyp/vedio/wave");
@@ -456,6 +568,7 @@ TEST_F(Course, AHardDiskFailureIsOneMessageWithItsCauseAndWhatToDo) {
         {
             DiskFaults faults;
             faults.*k.kind = w.c();
+            faults.bytesBeforeFault = k.partway;
             lx::testing::FaultyDisks disks(faults);
             w.start();
             EXPECT_GT(lx::testing::FaultyDisks::failures(), 0) << "the fault was met";
@@ -507,6 +620,8 @@ TEST_F(Course, WhatStandsInTheWayOnTheHardDiskIsNamedWithWhatToDo) {
         {"lxtyp", true, false, "無法建立資料夾 c:\\lxtyp：這是指向這個磁碟以外的連結。請先移走這個連結，再開啟課程。"},
         {"lxtyp/add", true, true, "無法建立資料夾 c:\\lxtyp\\add：這是指向這個磁碟以外的連結。請先移走這個連結，再開啟課程。"},
         {"lxtyp/k2.bmp", true, false, "無法複製 c:\\lxtyp\\k2.bmp：這是指向這個磁碟以外的連結。請先移走這個連結，再開啟課程。"},
+        // In the drive's root, as anywhere else.
+        {"once.txt", true, false, "無法複製 c:\\once.txt：這是指向這個磁碟以外的連結。請先移走這個連結，再開啟課程。"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.inTheWay);
@@ -516,7 +631,7 @@ TEST_F(Course, WhatStandsInTheWayOnTheHardDiskIsNamedWithWhatToDo) {
         if (k.linkOut) {
             w.root.write("outside/k2.bmp", "not drive c's");
             fs::create_directories(place.parent_path());
-            if (place.extension() == ".bmp") fs::create_symlink(w.root.path() / "outside/k2.bmp", place);
+            if (place.has_extension()) fs::create_symlink(w.root.path() / "outside/k2.bmp", place);
             else fs::create_directory_symlink(w.root.path() / "outside", place);
         } else {
             w.root.write(std::string("c/") + k.inTheWay, "a file");
@@ -532,6 +647,65 @@ TEST_F(Course, WhatStandsInTheWayOnTheHardDiskIsNamedWithWhatToDo) {
             EXPECT_EQ(std::distance(fs::directory_iterator(w.root.path() / "outside"), fs::directory_iterator()), 1)
                 << "nothing written outside drive c";
         }
+    }
+}
+
+TEST_F(Course, APathOfThousandsOfCharactersIsShortenedInItsBox) {
+    // Fifteen folders of 240 characters in the first folder copy, first in its order.
+    std::string rel = "lxtyp/add";
+    for (int k = 0; k < 15; ++k) rel += "/" + std::string(239, 'a') + std::to_string(k % 10);
+    rel += "/deep.bmp";
+    std::string win = rel;
+    std::replace(win.begin(), win.end(), '/', '\\');
+    ASSERT_GT(win.size(), 3600u);
+    struct Case {
+        const char* what;
+        bool onTheDisc;  // the disc cannot give the file, else the hard disk cannot take it
+        std::string text;
+    };
+    const Case cases[] = {
+        {"unreadable on the disc", true, "光碟上下列檔案或資料夾未能複製，其餘的已經複製：\n" + shownPath("e:\\" + win) + "：資料讀取錯誤"},
+        {"full hard disk", false, "無法複製 " + shownPath("c:\\" + win) + "：磁碟已滿。請先清出磁碟空間，再開啟課程。"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CourseWorld w;
+        w.root.write("disc/" + rel, "far down");
+        if (!k.onTheDisc) w.root.write("c/lxtyp/a.bmp", "old");
+        {
+            lx::testing::DiskFaults faults;
+            if (k.onTheDisc) faults.unreadable = w.root.path() / "disc" / rel;
+            else faults.full = w.c();
+            lx::testing::FaultyDisks disks(faults);
+            w.start();
+            EXPECT_GT(lx::testing::FaultyDisks::failures(), 0) << "the fault was met";
+        }
+        auto t = w.texts();
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[1], k.text);
+        // Its drive and first folders, and its end with the file's name.
+        EXPECT_NE(t[1].find(":\\lxtyp\\add\\aaa"), std::string::npos);
+        EXPECT_NE(t[1].find("a4\\deep.bmp："), std::string::npos);
+        EXPECT_LT(t[1].size(), 300u);
+    }
+}
+
+TEST_F(Course, ALinkOnDriveCThatStaysOnItIsReplacedAsAFileIs) {
+    // Files of the copy that are links to another file of drive c, in the root too.
+    for (const char* f : {"once.txt", "lxtyp/k2.bmp", "lxtyp/LATX1.jpg", "lxtyp/add/gp102.bmp"}) {
+        SCOPED_TRACE(f);
+        CourseWorld w;
+        w.root.write("c/kept.txt", "drive c's own");
+        fs::create_directories((w.c() / f).parent_path());
+        fs::create_symlink(w.c() / "kept.txt", w.c() / f);
+        w.start();
+        EXPECT_EQ(w.texts().size(), 1u) << (w.texts().size() > 1 ? w.texts()[1] : "");
+        EXPECT_FALSE(fs::is_symlink(w.c() / f)) << "the link itself is replaced";
+        EXPECT_EQ(readFile(w.c() / f), f == std::string("once.txt") ? "lxtyp/once.txt" : f);
+        EXPECT_EQ(readFile(w.c() / "kept.txt"), "drive c's own");
+        EXPECT_TRUE(w.onC("lxtyp/matching.txt"));
+        EXPECT_TRUE(w.onC("lxtyp/LATX0.jpg"));
+        EXPECT_TRUE(w.onC("lxtyp/add/Gp101.bmp"));
     }
 }
 

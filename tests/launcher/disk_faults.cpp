@@ -11,11 +11,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <string>
 #include <type_traits>
 
@@ -23,7 +26,9 @@ namespace lx::testing {
 namespace {
 
 struct Active {
-    std::string readOnly, full, overQuota, damaged, unopenable, unreadable, corrupt, counted;
+    std::string readOnly, full, overQuota, damaged, tooLarge, unopenable, unreadable, corrupt, counted, listingBreaks;
+    std::string breaksAfter;
+    std::size_t bytesBeforeFault = 0;
 };
 std::atomic<const Active*> active{nullptr};
 std::atomic<int> failed{0};
@@ -76,13 +81,52 @@ int readFault(int fd) {
     return a && !a->unreadable.empty() && under(pathOfFd(fd), a->unreadable) ? fault(EIO) : 0;
 }
 
-int writeFault(int fd) {
+// The error a write of `size` bytes at the file's offset meets, or 0 with `size` cut to what the
+// disk still takes.
+int writeFault(int fd, std::size_t& size) {
     const Active* a = active.load();
-    if (!a || (a->full.empty() && a->overQuota.empty() && a->damaged.empty())) return 0;
+    if (!a || (a->full.empty() && a->overQuota.empty() && a->damaged.empty() && a->tooLarge.empty())) return 0;
     const std::string path = pathOfFd(fd);
-    if (under(path, a->full)) return fault(ENOSPC);
-    if (under(path, a->overQuota)) return fault(EDQUOT);
-    return under(path, a->damaged) ? fault(EIO) : 0;
+    const int error = under(path, a->full)        ? ENOSPC
+                      : under(path, a->overQuota) ? EDQUOT
+                      : under(path, a->damaged)   ? EIO
+                      : under(path, a->tooLarge)  ? EFBIG
+                                                  : 0;
+    if (error == 0 || size == 0) return 0;
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    const std::size_t room = at < 0 || static_cast<std::size_t>(at) >= a->bytesBeforeFault ? 0 : a->bytesBeforeFault - static_cast<std::size_t>(at);
+    if (room == 0) return fault(error);
+    size = std::min(size, room);
+    return 0;
+}
+
+// The open listings below `listingBreaks` that have given the entry they break after.
+std::mutex listingsLock;
+std::set<const DIR*> brokenListings;
+
+// The next entry of a listing through the library's `next`, unless the listing has broken off.
+template <class Entry>
+Entry* readListing(DIR* dir, Entry* (*next)(DIR*)) {
+    const Active* a = active.load();
+    if (!a || a->listingBreaks.empty() || !under(pathOfFd(::dirfd(dir)), a->listingBreaks)) return next(dir);
+    {
+        std::lock_guard lock(listingsLock);
+        if (brokenListings.count(dir)) {
+            errno = fault(EIO);
+            return nullptr;
+        }
+    }
+    Entry* entry = next(dir);
+    if (entry && a->breaksAfter == entry->d_name) {
+        std::lock_guard lock(listingsLock);
+        brokenListings.insert(dir);
+    }
+    return entry;
+}
+
+void listingClosed(DIR* dir) {
+    std::lock_guard lock(listingsLock);
+    brokenListings.erase(dir);
 }
 
 int statFault(const char* path) {
@@ -116,8 +160,9 @@ mode_t modeOf(int flags, va_list ap) { return (flags & (O_CREAT | O_TMPFILE)) !=
 
 FaultyDisks::FaultyDisks(DiskFaults f) {
     auto* a = new Active{hostString(f.readOnly),   hostString(f.full),       hostString(f.overQuota),
-                         hostString(f.damaged),    hostString(f.unopenable), hostString(f.unreadable),
-                         hostString(f.corrupt),    hostString(f.counted)};
+                         hostString(f.damaged),    hostString(f.tooLarge),   hostString(f.unopenable),
+                         hostString(f.unreadable), hostString(f.corrupt),    hostString(f.counted),
+                         hostString(f.listingBreaks), f.breaksAfter,         f.bytesBeforeFault};
     failed = 0;
     opened = 0;
     active.store(a);
@@ -174,17 +219,33 @@ ssize_t read(int fd, void* buffer, size_t size) {
 
 ssize_t write(int fd, const void* buffer, size_t size) {
     static const auto next = real<ssize_t (*)(int, const void*, size_t)>("write");
-    return unlessFault(writeFault(fd), [&] { return next(fd, buffer, size); });
+    return unlessFault(writeFault(fd, size), [&] { return next(fd, buffer, size); });
 }
 
 ssize_t copy_file_range(int in, off64_t* inAt, int out, off64_t* outAt, size_t size, unsigned flags) {
     static const auto next = real<ssize_t (*)(int, off64_t*, int, off64_t*, size_t, unsigned)>("copy_file_range");
-    return unlessFault(readFault(in) ? EIO : writeFault(out), [&] { return next(in, inAt, out, outAt, size, flags); });
+    return unlessFault(readFault(in) ? EIO : writeFault(out, size), [&] { return next(in, inAt, out, outAt, size, flags); });
 }
 
 ssize_t sendfile(int out, int in, off_t* at, size_t size) noexcept {
     static const auto next = real<ssize_t (*)(int, int, off_t*, size_t)>("sendfile");
-    return unlessFault(readFault(in) ? EIO : writeFault(out), [&] { return next(out, in, at, size); });
+    return unlessFault(readFault(in) ? EIO : writeFault(out, size), [&] { return next(out, in, at, size); });
+}
+
+struct dirent* readdir(DIR* dir) {
+    static const auto next = real<struct dirent* (*)(DIR*)>("readdir");
+    return readListing(dir, next);
+}
+
+struct dirent64* readdir64(DIR* dir) {
+    static const auto next = real<struct dirent64* (*)(DIR*)>("readdir64");
+    return readListing(dir, next);
+}
+
+int closedir(DIR* dir) {
+    static const auto next = real<int (*)(DIR*)>("closedir");
+    listingClosed(dir);
+    return next(dir);
 }
 
 int stat(const char* path, struct stat* st) noexcept {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "platform/big5.h"
+#include "platform/windows_path.h"
 #include "platform/scratch.h"
 
 namespace fs = std::filesystem;
@@ -82,6 +83,29 @@ TEST_F(FileSystemTest, ResolvesAbsolutePaths) {
     EXPECT_EQ(files.resolve(std::string_view("e:\\lxtyp\\type.wav\0x", 19)), std::nullopt);
     // A host path is just a path on the current drive.
     EXPECT_EQ(files.resolve(outside.string() + "/secret.txt"), std::nullopt);
+}
+
+TEST(WindowsPaths, ANameJoinsItsFolderWithOneSeparator) {
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"c:\\lxtyp", "a.bmp", "c:\\lxtyp\\a.bmp"},
+        {"c:\\lxtyp\\", "a.bmp", "c:\\lxtyp\\a.bmp"},
+        {"c:\\", "once.txt", "c:\\once.txt"},  // the drive's root
+        {"c:/", "once.txt", "c:/once.txt"},
+        {"c:", "once.txt", "c:once.txt"},      // drive-relative, as written
+        {"", "once.txt", "once.txt"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(joinWinPath(k.folder, k.name), k.joined) << k.folder;
+    // A name joined to a drive's root is found there.
+    TempDir tmp;
+    writeFile(tmp.path / "once.txt", "words");
+    const FileSystem files(DriveMap::parse("c=" + tmp.path.string()));
+    EXPECT_EQ(files.resolve(joinWinPath("c:\\", "once.txt")), fs::canonical(tmp.path / "once.txt"));
+    EXPECT_TRUE(files.resolveForWrite(joinWinPath("c:\\", "once.txt")));
 }
 
 TEST_F(FileSystemTest, ResolvesRelativePathsAgainstCurrentDriveAndDirectory) {

@@ -98,6 +98,8 @@ TEST_F(Folders, WhatIsNotThereIsMissingAndAnEmptyMatchIsNoFailure) {
     const Case cases[] = {
         {"e:\\pictures\\*.jpg", CopyOutcome::Status::Missing, "e:\\pictures"},
         {"e:\\lxtyp\\none\\*.*", CopyOutcome::Status::Missing, "e:\\lxtyp\\none"},
+        {"e:\\lxtyp\\none\\deeper\\*.*", CopyOutcome::Status::Missing, "e:\\lxtyp\\none"},  // the folder that is not there
+        {"e:\\pictures\\once.txt", CopyOutcome::Status::Missing, "e:\\pictures"},
         {"e:\\lxtyp\\matching.txt", CopyOutcome::Status::Missing, "e:\\lxtyp\\matching.txt"},
         {"e:\\lxtyp\\empty\\*.*", CopyOutcome::Status::Done, ""},
         {"e:\\lxtyp\\empty\\*.jpg", CopyOutcome::Status::Done, ""},
@@ -169,6 +171,24 @@ TEST_F(Folders, ASourceThatIsNoPlainFileIsLeftOutAndNamedWithItsCause) {
     // Above a source that is not there lies a folder that reads: then it is simply missing.
     EXPECT_FALSE(unreadableFolderAbove(files, "e:\\src\\none.bmp"));
     EXPECT_FALSE(unreadableFolderAbove(files, "e:\\none\\deeper\\none.bmp"));
+    // What is absent is named where it lies: the highest folder on the way that is not there.
+    struct Absent {
+        const char* source;
+        bool folder;
+        const char* named;
+        bool namedFolder;
+        std::errc why;
+    };
+    const std::errc missing = std::errc::no_such_file_or_directory;
+    for (const Absent& k : {Absent{"e:\\src\\none.bmp", false, "e:\\src\\none.bmp", false, missing},
+                            Absent{"e:\\src\\none", true, "e:\\src\\none", true, missing},
+                            Absent{"e:\\none\\deeper\\none.bmp", false, "e:\\none", true, missing},
+                            Absent{"e:\\src\\a.bmp\\none.bmp", false, "e:\\src\\a.bmp", true, std::errc::not_a_directory}}) {
+        const UnreadSource absent = absentSource(files, k.source, k.folder);
+        EXPECT_EQ(absent.winPath, k.named) << k.source;
+        EXPECT_EQ(absent.folder, k.namedFolder) << k.source;
+        EXPECT_EQ(absent.why, k.why) << k.source;
+    }
 }
 
 TEST_F(Folders, CancellingStopsAfterTheCurrentFile) {
