@@ -327,6 +327,22 @@ int openSource(const fs::path& from, mode_t& mode, std::error_code& why) {
     return in;
 }
 
+// Copies the bytes of `in` into `out`, gives `out` the mode (if any), and closes both; false with
+// the first failure's reason.
+bool copyAndClose(int in, int out, std::optional<mode_t> mode, std::error_code& why) {
+    bool ok = copyBytes(in, out, why);
+    if (ok && mode && ::fchmod(out, *mode) != 0) {
+        why = lastError();
+        ok = false;
+    }
+    ::close(in);
+    if (::close(out) != 0 && ok) {
+        why = lastError();
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool writeTextFile(const fs::path& to, std::string_view text, std::error_code& why) {
@@ -363,17 +379,8 @@ bool writeNewFile(const fs::path& from, const fs::path& to, std::error_code& why
         ::umask(m);
         return m;
     }();
-    bool ok = copyBytes(in, out, why);
-    if (ok && (mode & mask) != 0 && ::fchmod(out, mode) != 0) {
-        why = lastError();
-        ok = false;
-    }
-    ::close(in);
-    if (::close(out) != 0 && ok) {
-        why = lastError();
-        ok = false;
-    }
     // Nothing half-written stays under the name.
+    const bool ok = copyAndClose(in, out, (mode & mask) != 0 ? std::optional<mode_t>(mode) : std::nullopt, why);
     if (!ok) ::unlink(to.c_str());
     return ok;
 }
@@ -392,17 +399,8 @@ bool replaceFile(const fs::path& from, const fs::path& to, std::error_code& why)
         ::close(in);
         return false;
     }
-    bool ok = copyBytes(in, out, why);
     // The temporary file is its owner's alone: the copy takes its source's mode.
-    if (ok && ::fchmod(out, mode) != 0) {
-        why = lastError();
-        ok = false;
-    }
-    ::close(in);
-    if (::close(out) != 0 && ok) {
-        why = lastError();
-        ok = false;
-    }
+    bool ok = copyAndClose(in, out, mode, why);
     if (ok && ::rename(tmp.c_str(), to.c_str()) != 0) {
         why = lastError();
         ok = false;
