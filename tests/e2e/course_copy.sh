@@ -40,16 +40,23 @@ wait_for MessageBox
 answer Return
 
 # The learner closes the copy window and then the progress window; the copy goes on and the menu
-# comes all the same.
-# (Found by their titles, which is quicker than by their roles: the copy does not wait.)
+# comes all the same. The course menu is held still while the two closes are sent, so that they
+# reach it while its first folder copy is under way, however fast that is: it reads the window
+# system's events between two files.
+# (Found by their titles, which is quicker than by their roles.)
 visible_titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 titled() { [ -n "$(visible_titled "$1")" ]; }
 poll "the copy window" titled 複製中
-close_window_id "$(visible_titled 複製中)"
-poll "the copy window to close" not titled 複製中
+copy_id="$(visible_titled 複製中)"
+course_pid="$(xprop -id "$copy_id" _NET_WM_PID | awk '{print $3}')"
+[ -n "$course_pid" ] || fail "the copy window names no program"
+kill -STOP "$course_pid"
 progress_id="$(visible_titled 晶格輸入法光碟課程)"
-[ -n "$progress_id" ] || fail "the copy ended before the progress window could be closed"
+[ -z "$progress_id" ] && kill -CONT "$course_pid" && fail "the progress window is gone with the copy window on screen"
+close_window_id "$copy_id"
 close_window_id "$progress_id"
+kill -CONT "$course_pid"
+poll "the copy window to close" not titled 複製中
 wait_gone Form1
 poll_long "the message naming the missing file, after the copy" shown MessageBox
 running course || fail "the course menu ended with its windows closed"
