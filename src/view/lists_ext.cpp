@@ -191,8 +191,19 @@ protected:
         auto widthOf = [&](qsizetype n) { return textWidth(part(shownUcs, 0, n), style.font, s); };
         qreal scrolled = 0;
         if (box && !multi) {
-            if (caret >= 0) scrollToCaret(shownUcs.size(), caret + preedit.toUcs4().size(), widthOf, textArea.width());
-            else if (text != scrolledText_) scroll_ = 0;  // a text put in by the program shows from its start
+            if (caret >= 0) {
+                fromStart_ = false;
+                scrollToCaret(shownUcs.size(), caret, caret + preedit.toUcs4().size(), widthOf, textArea.width(),
+                              textWidth(QStringLiteral("中"), style.font, s));
+            } else if (text != scrolledText_ || fromStart_) {
+                // A text put in by the program shows from its start until the box has the focus.
+                fromStart_ = true;
+                scroll_ = 0;
+            } else {
+                // The box lost the focus: its caret stays where it was, in view.
+                const qsizetype at = std::min<qsizetype>(box->selStart(), ucs.size());
+                scrollToCaret(ucs.size(), at, at, widthOf, textArea.width(), textWidth(QStringLiteral("中"), style.font, s));
+            }
             scroll_ = std::clamp<qsizetype>(scroll_, 0, shownUcs.size());
             scrolledText_ = text;
             scrolled = widthOf(scroll_);
@@ -228,9 +239,15 @@ private:
     // it would leave the field on the right, the text moves left until the caret stands a third
     // of the width in from the right edge, or the text's end is in view; when it would leave on
     // the left, the text moves back until the caret stands a third of the width in, or the text's
-    // start is in view. `length` characters are shown, `widthOf(n)` is the width of the first n.
+    // start is in view. Text hidden on the left never leaves room empty on the right (a shorter
+    // text after a deletion or a cancelled composition shows its end at the right edge). A field
+    // narrower than a character (`em`) with the caret cannot show the caret and the text before it:
+    // it keeps the character before the insertion point (the keyboard drill's letter) and what
+    // follows in view, a composition's start included. `length` characters are shown, the
+    // composition, if any, from `insertion` to `caret`; `widthOf(n)` is the width of the first n.
     template <class WidthOf>
-    void scrollToCaret(qsizetype length, qsizetype caret, const WidthOf& widthOf, int width) {
+    void scrollToCaret(qsizetype length, qsizetype insertion, qsizetype caret, const WidthOf& widthOf, int width,
+                       qreal em) {
         const int caretWidth = scale();
         // A text that fits never moves, even with the caret at the very edge after it.
         if (widthOf(length) <= width) {
@@ -248,10 +265,13 @@ private:
             do ++scroll_;
             while (scroll_ < length && x(caret) > goal && x(length) + caretWidth > width);
         }
+        while (scroll_ > 0 && widthOf(length) - widthOf(scroll_ - 1) + caretWidth <= width) --scroll_;
+        if (em + caretWidth > width) scroll_ = std::min(scroll_, std::max<qsizetype>(0, insertion - 1));
     }
 
     qsizetype scroll_ = 0;    // characters of a one-line field scrolled out on the left
     QString scrolledText_;    // the text they were counted in
+    bool fromStart_ = false;  // the program's text, shown from its start until the box has the focus
 };
 
 // File and directory lists: rows, the chosen one highlighted, a scroll bar when they overflow.
