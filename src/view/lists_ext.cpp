@@ -211,12 +211,21 @@ protected:
                 p.setClipRect(QRect(textArea.left(), inner.top(), inner.right() + 1 - textArea.left(), inner.height()),
                               Qt::IntersectClip);
         }
-        drawTextBlock(p, QRectF(textArea).translated(-scrolled, 0), shown, style, Qt::AlignLeft | Qt::AlignTop, multi);
+        // A single line rises in a low box by what its ink needs. A one-line box's own text keeps
+        // its place while a composition comes and goes (the keyboard drill's Q keeps its tail
+        // beside a composition's 中); a composition in an empty box rises by its own ink.
+        const qreal shownLift = lineLift(linesInArea(shown, style.font, s, textArea.size(), multi), style.font, s,
+                                         textArea.height());
+        const qreal lift =
+            multi || text.isEmpty()
+                ? shownLift
+                : lineLift(linesInArea(text, style.font, s, textArea.size(), false), style.font, s, textArea.height());
+        drawTextBlock(p, QRectF(textArea).translated(-scrolled, shownLift - lift), shown, style,
+                      Qt::AlignLeft | Qt::AlignTop, multi);
         if (caret >= 0) {
             const qreal lh = lineHeight(style.font, s);
-            // A single line risen in a low box takes its caret with it.
-            const QStringList shownLines = linesInArea(shown, style.font, s, textArea.size(), multi);
-            const qreal top = textArea.top() - lineLift(shownLines, style.font, s, textArea.height());
+            // The caret rises with the line.
+            const qreal top = textArea.top() - lift;
             // Where the text after the first n characters begins.
             auto after = [&](qsizetype n) {
                 const QStringList lines = wrapText(part(shownUcs, 0, n), style.font, multi ? textArea.width() : 0, s);
@@ -228,7 +237,11 @@ protected:
             const QPointF end = preedit.isEmpty() ? start : after(caret + preedit.toUcs4().size());
             if (end != start && end.y() == start.y())
                 p.fillRect(QRectF(start.x(), start.y() + lh - s, end.x() - start.x(), s), style.color);
-            p.fillRect(QRectF(end.x(), end.y(), s, lh), style.color);
+            // After a one-line text that just fits, the caret stands against the right edge
+            // rather than beyond it.
+            const qreal edge = inner.right() + 1 - s;
+            const bool against = box && !multi && scroll_ == 0 && end.x() > edge && end.x() <= edge + s;
+            p.fillRect(QRectF(against ? edge : end.x(), end.y(), s, lh), style.color);
         }
         p.restore();
     }

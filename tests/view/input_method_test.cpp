@@ -271,6 +271,9 @@ protected:
     }
 };
 
+// The keyboard drill's box of Q.
+constexpr BoxDesign letterBox{"LetterBox", 255, 225, 9, "Times New Roman", "Q"};
+
 const char* designed(BoxDesign d, int widthTwips) {
     d.widthTwips = widthTwips;
     OneBoxForm::next = d;
@@ -411,10 +414,50 @@ TEST_P(OneLineBoxView, TheCaretAndTheTextBeforeItStayInViewThroughEveryChange) {
     leaveWhileComposing("after typing");
 }
 
+// A letter in a box lower than its line keeps its place beside a composition, whatever the
+// composition's ink (this table shows a candidate such as 中 while composing): Q does not become O.
+TEST(InputMethodInALetterBox, TheLetterStaysWholeAndInPlaceBesideTheComposition) {
+    FormInView<OneBoxForm> v(designed(letterBox, letterBox.widthTwips));
+    v.app.dispatch([&] { v.form->get("Box").setFocus(); });
+    ControlWidget& w = *v.view.widgetOf(v.form->get("Box"));
+    const QRect area = w.captionBox()->area;
+    const int letter = static_cast<int>(textWidth(QStringLiteral("Q"), w.captionBox()->font, 1));
+    ASSERT_LT(letter, area.width());
+    const QImage before = w.grab().toImage().copy(area);
+    for (const QString& composition : {QStringLiteral("中"), QStringLiteral("zung"), QStringLiteral("一")}) {
+        v.send(composition);
+        const QImage composing = w.grab().toImage().copy(area);
+        EXPECT_EQ(composing.copy(0, 0, letter, area.height()), before.copy(0, 0, letter, area.height()))
+            << composition.toStdString();
+        EXPECT_NE(composing.copy(letter, 0, area.width() - letter, area.height()),
+                  before.copy(letter, 0, area.width() - letter, area.height()))
+            << composition.toStdString() << ": the composition's start shows after the letter";
+        v.send({});
+    }
+}
+
+// A usage drill's row holding seven characters, which fill it to its right edge: the caret after
+// them stands against the edge, over the last column of the text area, the text where it was.
+TEST(InputMethodInARow, AfterATextThatJustFitsTheCaretStandsAgainstTheEdge) {
+    const BoxDesign full{"FullRow", 1335, 375, 9, "新細明體", "一二三一二三一"};
+    FormInView<OneBoxForm> v(designed(full, full.widthTwips));
+    ControlWidget& w = *v.view.widgetOf(v.form->get("Box"));
+    const QRect area = w.captionBox()->area;
+    ASSERT_EQ(textWidth(QString::fromUtf8(full.text), w.captionBox()->font, 1), area.width());
+    const QImage unfocused = w.grab().toImage().copy(area);
+    v.app.dispatch([&] { v.form->get("Box").setFocus(); });
+    const QImage focused = w.grab().toImage().copy(area);
+    const int last = area.width() - 1;
+    EXPECT_EQ(focused.copy(0, 0, last, area.height()), unfocused.copy(0, 0, last, area.height()));
+    int black = 0;
+    for (int y = 0; y < area.height(); ++y) black += focused.pixelColor(last, y) == QColor(Qt::black);
+    EXPECT_GE(black, static_cast<int>(lineHeight(w.captionBox()->font, 1)) - 1) << "the caret in the last column";
+}
+
 // The keyboard drill's letter box (narrower than a character), a usage drill's row with a text
 // that fits and one with a text wider than the row, and a box wide enough for everything.
 INSTANTIATE_TEST_SUITE_P(InputMethod, OneLineBoxView,
-                         ::testing::Values(BoxDesign{"LetterBox", 255, 225, 9, "Times New Roman", "Q"},
+                         ::testing::Values(letterBox,
                                            BoxDesign{"RowWithAShortText", 1335, 375, 9, "新細明體", "欲語"},
                                            BoxDesign{"RowWithALongText", 1335, 375, 9, "新細明體", "一二三一二三一二"},
                                            BoxDesign{"WideBox", 6000, 375, 9, "新細明體", "一二三一二三一二"}),
