@@ -271,6 +271,8 @@ protected:
     }
 };
 
+void PrintTo(const BoxDesign& d, std::ostream* os) { *os << d.name; }
+
 // The keyboard drill's box of Q.
 constexpr BoxDesign letterBox{"LetterBox", 255, 225, 9, "Times New Roman", "Q"};
 
