@@ -191,8 +191,19 @@ protected:
         auto widthOf = [&](qsizetype n) { return textWidth(part(shownUcs, 0, n), style.font, s); };
         qreal scrolled = 0;
         if (box && !multi) {
-            if (caret >= 0) scrollToCaret(shownUcs.size(), caret + preedit.toUcs4().size(), widthOf, textArea.width());
-            else if (text != scrolledText_) scroll_ = 0;  // a text put in by the program shows from its start
+            if (caret >= 0) {
+                fromStart_ = false;
+                scrollToCaret(shownUcs.size(), caret, caret + preedit.toUcs4().size(), widthOf, textArea.width(),
+                              textWidth(QStringLiteral("中"), style.font, s));
+            } else if (text != scrolledText_ || fromStart_) {
+                // A text put in by the program shows from its start until the box has the focus.
+                fromStart_ = true;
+                scroll_ = 0;
+            } else {
+                // The box lost the focus: its caret stays where it was, in view.
+                const qsizetype at = std::min<qsizetype>(box->selStart(), ucs.size());
+                scrollToCaret(ucs.size(), at, at, widthOf, textArea.width(), textWidth(QStringLiteral("中"), style.font, s));
+            }
             scroll_ = std::clamp<qsizetype>(scroll_, 0, shownUcs.size());
             scrolledText_ = text;
             scrolled = widthOf(scroll_);
@@ -200,12 +211,21 @@ protected:
                 p.setClipRect(QRect(textArea.left(), inner.top(), inner.right() + 1 - textArea.left(), inner.height()),
                               Qt::IntersectClip);
         }
-        drawTextBlock(p, QRectF(textArea).translated(-scrolled, 0), shown, style, Qt::AlignLeft | Qt::AlignTop, multi);
+        // A single line rises in a low box by what its ink needs. A one-line box's own text keeps
+        // its place while a composition comes and goes (the keyboard drill's Q keeps its tail
+        // beside a composition's 中); a composition in an empty box rises by its own ink.
+        const qreal shownLift = lineLift(linesInArea(shown, style.font, s, textArea.size(), multi), style.font, s,
+                                         textArea.height());
+        const qreal lift =
+            multi || text.isEmpty()
+                ? shownLift
+                : lineLift(linesInArea(text, style.font, s, textArea.size(), false), style.font, s, textArea.height());
+        drawTextBlock(p, QRectF(textArea).translated(-scrolled, shownLift - lift), shown, style,
+                      Qt::AlignLeft | Qt::AlignTop, multi);
         if (caret >= 0) {
             const qreal lh = lineHeight(style.font, s);
-            // A single line risen in a low box takes its caret with it.
-            const QStringList shownLines = linesInArea(shown, style.font, s, textArea.size(), multi);
-            const qreal top = textArea.top() - lineLift(shownLines, style.font, s, textArea.height());
+            // The caret rises with the line.
+            const qreal top = textArea.top() - lift;
             // Where the text after the first n characters begins.
             auto after = [&](qsizetype n) {
                 const QStringList lines = wrapText(part(shownUcs, 0, n), style.font, multi ? textArea.width() : 0, s);
@@ -217,7 +237,11 @@ protected:
             const QPointF end = preedit.isEmpty() ? start : after(caret + preedit.toUcs4().size());
             if (end != start && end.y() == start.y())
                 p.fillRect(QRectF(start.x(), start.y() + lh - s, end.x() - start.x(), s), style.color);
-            p.fillRect(QRectF(end.x(), end.y(), s, lh), style.color);
+            // After a one-line text that just fits, the caret stands against the right edge
+            // rather than beyond it.
+            const qreal edge = inner.right() + 1 - s;
+            const bool against = box && !multi && scroll_ == 0 && end.x() > edge && end.x() <= edge + s;
+            p.fillRect(QRectF(against ? edge : end.x(), end.y(), s, lh), style.color);
         }
         p.restore();
     }
@@ -228,9 +252,15 @@ private:
     // it would leave the field on the right, the text moves left until the caret stands a third
     // of the width in from the right edge, or the text's end is in view; when it would leave on
     // the left, the text moves back until the caret stands a third of the width in, or the text's
-    // start is in view. `length` characters are shown, `widthOf(n)` is the width of the first n.
+    // start is in view. Text hidden on the left never leaves room empty on the right (a shorter
+    // text after a deletion or a cancelled composition shows its end at the right edge). A field
+    // narrower than a character (`em`) with the caret cannot show the caret and the text before it:
+    // it keeps the character before the insertion point (the keyboard drill's letter) and what
+    // follows in view, a composition's start included. `length` characters are shown, the
+    // composition, if any, from `insertion` to `caret`; `widthOf(n)` is the width of the first n.
     template <class WidthOf>
-    void scrollToCaret(qsizetype length, qsizetype caret, const WidthOf& widthOf, int width) {
+    void scrollToCaret(qsizetype length, qsizetype insertion, qsizetype caret, const WidthOf& widthOf, int width,
+                       qreal em) {
         const int caretWidth = scale();
         // A text that fits never moves, even with the caret at the very edge after it.
         if (widthOf(length) <= width) {
@@ -248,10 +278,13 @@ private:
             do ++scroll_;
             while (scroll_ < length && x(caret) > goal && x(length) + caretWidth > width);
         }
+        while (scroll_ > 0 && widthOf(length) - widthOf(scroll_ - 1) + caretWidth <= width) --scroll_;
+        if (em + caretWidth > width) scroll_ = std::min(scroll_, std::max<qsizetype>(0, insertion - 1));
     }
 
     qsizetype scroll_ = 0;    // characters of a one-line field scrolled out on the left
     QString scrolledText_;    // the text they were counted in
+    bool fromStart_ = false;  // the program's text, shown from its start until the box has the focus
 };
 
 // File and directory lists: rows, the chosen one highlighted, a scroll bar when they overflow.

@@ -4,7 +4,10 @@
 # program; each character it commits is a key press. In mixdrill's keyboard drill a character
 # typed into the box of Q is judged (wrong, as no letter was typed) and stays out of the box; in
 # the usage drill, a code typed during the applause of a right idiom and its candidate chosen after
-# it give what they give typed after the applause, in the next row's box. Candidates are chosen
+# it give what they give typed after the applause, in the next row's box. A one-line box keeps its
+# text in view around a composition: the box of Q, narrower than a character, shows its letter
+# with the composition after it and again once a click has ended it; a row holding more than it
+# shows is left as it was by a wide composition taken back. Candidates are chosen
 # with digit keys: after a choice with Space this table commits a space too.
 if [ -z "${LX_E2E_IN_DBUS:-}" ]; then
   exec env LX_E2E_IN_DBUS=1 dbus-run-session -- bash "$0" "$@"
@@ -79,14 +82,38 @@ click_in coverpage $((1200 + 607)) $((5760 + 247))    # Command1 確  定
 wait_for Form1
 wait_gone coverpage
 measure_menu Form1 black
+has_box() { [ -n "$(window_of MessageBox)" ]; }
 read -r -a qbox < <(rect_of Form1 $((240 + 480)) $((1800 + 600)) 255 225)   # TextQ
 shot q_unfocused "${qbox[@]}"
 click_in Form1 $((240 + 480 + 127)) $((1800 + 600 + 112))
 poll "the box of Q takes the focus (its caret shows)" shows_other_than q_unfocused "${qbox[@]}"
 shot q_before "${qbox[@]}"
 poll "IBus takes the table for the keyboard drill" use_table
+# The box is narrower than a character. Left of the caret stands the letter; a composition begins
+# at the caret, and the letter stays in view beside it.
+caret="$(convert "$work/q_unfocused.png" "$work/q_before.png" -compose difference -composite -threshold 10% \
+  -format '%@' info:)" || fail "cannot find the caret in the box of Q"
+caret_w="${caret%%x*}" caret_x="${caret#*+}" caret_x="${caret_x%%+*}"
+[ "$caret_x" -gt 0 ] && [ $((caret_x + caret_w)) -lt "${qbox[2]}" ] || fail "the caret of the box of Q stands at $caret"
+convert "$work/q_unfocused.png" -crop "${caret_x}x${qbox[3]}+0+0" +repage "$work/q_letter.png" ||
+  fail "cannot cut the letter out of the box of Q"
+q_letter=("${qbox[0]}" "${qbox[1]}" "$caret_x" "${qbox[3]}")
+q_after=($((qbox[0] + caret_x + caret_w)) "${qbox[1]}" $((qbox[2] - caret_x - caret_w)) "${qbox[3]}")
+ink_in "${q_after[@]}" && fail "the box of Q has ink right of its caret before anything is composed"
+xdotool key z u n g
+poll "the composition shows in the box of Q after the Q" ink_in "${q_after[@]}"
+shows_as q_letter "${q_letter[@]}" || fail "the Q is out of sight while a composition follows it"
+# A click on the box of W ends the composition: this table commits its candidate into the box that
+# has the focus then, where it is judged as a key that is no letter. The box of Q shows its letter
+# as before it had the focus.
+click_in Form1 $((240 + 840 + 480 + 127)) $((1800 + 600 + 112))
+poll "a message on the character committed by the click" has_box
+answer Return
+poll "the box of Q shows its letter again after the click" shows_as q_unfocused "${qbox[@]}"
+click_in Form1 $((240 + 480 + 127)) $((1800 + 600 + 112))
+poll "the box of Q takes the focus again" shows_as q_before "${qbox[@]}"
+poll "IBus keeps the table for the keyboard drill" use_table
 xdotool key z u n g 1
-has_box() { [ -n "$(window_of MessageBox)" ]; }
 poll "a message on the character typed into the box of Q" has_box
 [ "$(box_text)" = "注意" ] || fail "the message is titled $(box_text)"
 import -window "$(window_of MessageBox)" "$work/message_character.png"
@@ -181,6 +208,26 @@ shows_as row1_finished "${row1[@]}" || fail "the second row differs from the one
 shows_as row0_finished "${row0[@]}" || fail "the finished row differs from the one finished alone"
 import -window root "$work/usage.png"
 cp "$work/usage.png" /tmp/e2e-input-method-usage.png 2>/dev/null || true
+
+# A row holding more text than it shows (a long wrong entry in row 2, which has the focus now):
+# a composition wider than the row (a code this table does not know stays as typed), cancelled
+# with Escape or taken back with BackSpace, leaves the row as it was, its text's end in view.
+read -r -a row2 < <(rect_of Form4 5280 1440 1335 375)
+type_chars 欲 語 還 休 欲 語 還 休
+poll "the long entry shows in row 2" shows_other_than focused_empty "${row2[@]}"
+settle Form4
+shot row2_long "${row2[@]}"
+wide_code=(q q q q q q q q q q q q q q q q)
+for cancel in Escape BackSpace; do
+  xdotool key "${wide_code[@]}"
+  poll "the composition shows in row 2" shows_other_than row2_long "${row2[@]}"
+  if [ "$cancel" = Escape ]; then
+    xdotool key Escape
+  else
+    xdotool key $(printf 'BackSpace %.0s' "${wide_code[@]}")
+  fi
+  poll "row 2 shows its text as before the composition ($cancel)" shows_as row2_long "${row2[@]}"
+done
 
 focus_window Form4
 xdotool key alt+x

@@ -11,6 +11,7 @@
 #include "forms/text_controls.h"
 #include "view/form_window.h"
 #include "view/input_method_ext.h"
+#include "view/text.h"
 #include "view/view_host.h"
 
 namespace lx::view {
@@ -242,6 +243,227 @@ TEST_P(ComposingThroughAPause, WhatIsComposedDuringThePauseGoesOnInTheNextRow) {
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, ComposingThroughAPause, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ChosenDuringThePause" : "ChosenAfterIt"; });
+
+
+// One one-line box of a given width, font and text, and a button to take the focus from it.
+struct BoxDesign {
+    const char* name;
+    int widthTwips;
+    int heightTwips;
+    double fontSize;
+    const char* fontName;
+    const char* text;
+};
+
+class OneBoxForm final : public Form {
+public:
+    using Form::Form;
+    static inline BoxDesign next;  // the design of the form started next
+
+protected:
+    void design() override {
+        setClientSize(9600, 2000);
+        auto& box = add<TextBox>("Box");
+        box.setRect({300, 300, next.widthTwips, next.heightTwips});
+        box.setFont(forms::Font{next.fontName, next.fontSize});
+        box.setText(next.text);
+        add<CommandButton>("Command1").setRect({300, 1200, 1200, 450});
+    }
+};
+
+void PrintTo(const BoxDesign& d, std::ostream* os) { *os << d.name; }
+
+// The keyboard drill's box of Q.
+constexpr BoxDesign letterBox{"LetterBox", 255, 225, 9, "Times New Roman", "Q"};
+
+const char* designed(BoxDesign d, int widthTwips) {
+    d.widthTwips = widthTwips;
+    OneBoxForm::next = d;
+    return "Box";
+}
+
+// The box under test and, in a program of its own, the same box wide enough for everything, fed the
+// same events: what the box shows must be a part of what the wide one shows, the part that holds
+// the caret and the text before it.
+struct OneLineBoxView : ::testing::TestWithParam<BoxDesign> {
+    OneLineBoxView()
+        : shown(designed(GetParam(), GetParam().widthTwips)), whole(designed(GetParam(), 9000)) {}
+
+    void compose(const QString& preedit) {
+        shown.send(preedit);
+        whole.send(preedit);
+    }
+    void commit(const QString& text) {
+        shown.send({}, text);
+        whole.send({}, text);
+    }
+    void programFocus(const char* name) {
+        for (auto* v : {&shown, &whole}) v->app.dispatch([&] { v->form->get(name).setFocus(); });
+    }
+    void click(const char* name) {
+        for (auto* v : {&shown, &whole}) {
+            QWidget* client = v->view.clientAreaOf(*v->form);
+            const QPoint at = v->view.widgetOf(v->form->get(name))->geometry().center();
+            QMouseEvent down(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(client, &down);
+            QMouseEvent up(QEvent::MouseButtonRelease, at, client->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+            QApplication::sendEvent(client, &up);
+        }
+    }
+
+    static ControlWidget& widget(FormInView<OneBoxForm>& v) { return *v.view.widgetOf(v.form->get("Box")); }
+    static QImage textArea(FormInView<OneBoxForm>& v) {
+        ControlWidget& w = widget(v);
+        return w.grab().toImage().copy(w.captionBox()->area);
+    }
+    qreal width(const QString& s) const {
+        auto& v = const_cast<FormInView<OneBoxForm>&>(shown);
+        return textWidth(s, widget(v).captionBox()->font, 1);
+    }
+
+    // Checks what the box shows after a change.
+    void expectInView(const std::string& when) {
+        SCOPED_TRACE(GetParam().name + (": " + when));
+        const QImage part = textArea(shown), all = textArea(whole);
+        ASSERT_EQ(part.height(), all.height());
+        ASSERT_EQ(shown.form->get("Box").text(), whole.form->get("Box").text());
+        const int room = part.width();
+        // Where the box's view begins in the whole text, in pixels.
+        int from = -1;
+        for (int x = 0; x + room <= all.width() && from < 0; ++x)
+            if (all.copy(x, 0, room, all.height()) == part) from = x;
+        ASSERT_GE(from, 0) << "the box shows something else than a part of its text";
+        // The text as shown, with the composition at the caret, and where the caret stands in it.
+        const auto& box = static_cast<const forms::TextBox&>(shown.form->get("Box"));
+        const QList<uint> text = QString::fromStdString(box.text()).toUcs4();
+        const QList<uint> preedit = widget(shown).property(preeditProperty).toString().toUcs4();
+        const qsizetype at = std::min<qsizetype>(box.selStart(), text.size());
+        QList<uint> all32 = text.mid(0, at) + preedit + text.mid(at);
+        auto prefix = [&](qsizetype n) {
+            return width(QString::fromUcs4(reinterpret_cast<const char32_t*>(all32.constData()), n));
+        };
+        const qsizetype caret = at + preedit.size();
+        const qreal caretX = prefix(caret), end = prefix(all32.size());
+        if (end <= room) {
+            EXPECT_EQ(from, 0) << "a text that fits shows whole";
+            return;
+        }
+        const qreal em = width(QStringLiteral("中"));
+        if (em + 1 <= room) {
+            // The caret, the character before it and what comes before that as far as the box
+            // reaches, no blank room at the right while text is out of sight on the left.
+            EXPECT_GE(caretX, from) << "the caret is out of sight on the left";
+            EXPECT_LE(caretX + 1, from + room) << "the caret is out of sight on the right";
+            if (caret > 0) {
+                EXPECT_GE(prefix(caret - 1), from) << "the character before the caret is out of sight";
+            }
+            if (from > 0) {
+                EXPECT_GT(end + 1, from + room - em) << "blank room at the right, text hidden on the left";
+            }
+        } else {
+            // A box narrower than a character: the character before the composition (the box's
+            // letter) and, where that leaves room, the composition's start.
+            const qreal before = prefix(std::max<qsizetype>(at - 1, 0));
+            EXPECT_LE(from, before) << "the character before the caret is out of sight";
+            if (prefix(at) - before < room) {
+                EXPECT_LT(prefix(at), from + room) << "the composition begins out of sight";
+            }
+        }
+    }
+
+    FormInView<OneBoxForm> shown, whole;
+};
+
+TEST_P(OneLineBoxView, TheCaretAndTheTextBeforeItStayInViewThroughEveryChange) {
+    const QString code = QStringLiteral("zung");
+    // The focus goes from a composition: moved by the program (the composition follows it), then
+    // by a click of the learner's (which ends it).
+    auto leaveWhileComposing = [&](const std::string& when) {
+        compose(code);
+        expectInView(when + ": composing");
+        programFocus("Command1");
+        expectInView(when + ": the program moves the focus away from a composition");
+        programFocus("Box");
+        expectInView(when + ": the focus back with the composition");
+        click("Command1");
+        expectInView(when + ": a click elsewhere ends the composition");
+        programFocus("Box");
+        expectInView(when + ": the focus back");
+    };
+    programFocus("Box");
+    expectInView("the box takes the focus");
+    for (int n = 1; n <= 4; ++n) {
+        compose(code.left(n));
+        expectInView("composing " + code.left(n).toStdString());
+    }
+    compose(code.repeated(4));
+    expectInView("a composition wider than the box");
+    compose(QString());
+    expectInView("the composition cancelled");
+    const QString back = QStringLiteral("congcongcong");
+    for (qsizetype n = back.size(); n >= 0; --n) {
+        compose(back.left(n));
+        expectInView("back over the composition to " + back.left(n).toStdString());
+    }
+    leaveWhileComposing("the first text");
+    compose(code);
+    commit(QStringLiteral("中"));
+    expectInView("a composition committed");
+    commit(QStringLiteral("三二"));
+    expectInView("typing");
+    leaveWhileComposing("after typing");
+}
+
+// A letter in a box lower than its line keeps its place beside a composition, whatever the
+// composition's ink (this table shows a candidate such as 中 while composing): Q does not become O.
+TEST(InputMethodInALetterBox, TheLetterStaysWholeAndInPlaceBesideTheComposition) {
+    FormInView<OneBoxForm> v(designed(letterBox, letterBox.widthTwips));
+    v.app.dispatch([&] { v.form->get("Box").setFocus(); });
+    ControlWidget& w = *v.view.widgetOf(v.form->get("Box"));
+    const QRect area = w.captionBox()->area;
+    const int letter = static_cast<int>(textWidth(QStringLiteral("Q"), w.captionBox()->font, 1));
+    ASSERT_LT(letter, area.width());
+    const QImage before = w.grab().toImage().copy(area);
+    for (const QString& composition : {QStringLiteral("中"), QStringLiteral("zung"), QStringLiteral("一")}) {
+        v.send(composition);
+        const QImage composing = w.grab().toImage().copy(area);
+        EXPECT_EQ(composing.copy(0, 0, letter, area.height()), before.copy(0, 0, letter, area.height()))
+            << composition.toStdString();
+        EXPECT_NE(composing.copy(letter, 0, area.width() - letter, area.height()),
+                  before.copy(letter, 0, area.width() - letter, area.height()))
+            << composition.toStdString() << ": the composition's start shows after the letter";
+        v.send({});
+    }
+}
+
+// A usage drill's row holding seven characters, which fill it to its right edge: the caret after
+// them stands against the edge, over the last column of the text area, the text where it was.
+TEST(InputMethodInARow, AfterATextThatJustFitsTheCaretStandsAgainstTheEdge) {
+    const BoxDesign full{"FullRow", 1335, 375, 9, "新細明體", "一二三一二三一"};
+    FormInView<OneBoxForm> v(designed(full, full.widthTwips));
+    ControlWidget& w = *v.view.widgetOf(v.form->get("Box"));
+    const QRect area = w.captionBox()->area;
+    ASSERT_EQ(textWidth(QString::fromUtf8(full.text), w.captionBox()->font, 1), area.width());
+    const QImage unfocused = w.grab().toImage().copy(area);
+    v.app.dispatch([&] { v.form->get("Box").setFocus(); });
+    const QImage focused = w.grab().toImage().copy(area);
+    const int last = area.width() - 1;
+    EXPECT_EQ(focused.copy(0, 0, last, area.height()), unfocused.copy(0, 0, last, area.height()));
+    int black = 0;
+    for (int y = 0; y < area.height(); ++y) black += focused.pixelColor(last, y) == QColor(Qt::black);
+    EXPECT_GE(black, static_cast<int>(lineHeight(w.captionBox()->font, 1)) - 1) << "the caret in the last column";
+}
+
+// The keyboard drill's letter box (narrower than a character), a usage drill's row with a text
+// that fits and one with a text wider than the row, and a box wide enough for everything.
+INSTANTIATE_TEST_SUITE_P(InputMethod, OneLineBoxView,
+                         ::testing::Values(letterBox,
+                                           BoxDesign{"RowWithAShortText", 1335, 375, 9, "新細明體", "欲語"},
+                                           BoxDesign{"RowWithALongText", 1335, 375, 9, "新細明體", "一二三一二三一二"},
+                                           BoxDesign{"WideBox", 6000, 375, 9, "新細明體", "一二三一二三一二"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lx::view
