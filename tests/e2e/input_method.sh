@@ -207,7 +207,6 @@ finish_second_row
 shows_as row1_finished "${row1[@]}" || fail "the second row differs from the one typed after the pause"
 shows_as row0_finished "${row0[@]}" || fail "the finished row differs from the one finished alone"
 import -window root "$work/usage.png"
-cp "$work/usage.png" /tmp/e2e-input-method-usage.png 2>/dev/null || true
 
 # A row holding more text than it shows (a long wrong entry in row 2, which has the focus now):
 # a composition wider than the row (a code this table does not know stays as typed), cancelled
