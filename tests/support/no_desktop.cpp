@@ -1,8 +1,9 @@
-// Every test program runs apart from the desktop it is started from: no X or Wayland display, no
-// session bus, sound through SDL's silent driver and Qt drawing offscreen. Otherwise the sound
-// tests' start of SDL would reach the desktop's bus (or start one through X), and what the
-// desktop sets for its own programs (input method, scale factors) would change what is tested.
-// Done as the program loads, before any test, library or global of it looks at the environment.
+// Every test and fuzz program runs apart from the desktop it is started from: no X or Wayland
+// display, no session bus, sound through SDL's silent driver and Qt drawing offscreen. Otherwise
+// SDL's start in the sound tests and the sound fuzz program would reach the desktop's bus (or
+// start one through X), and what the desktop sets for its own programs (input method, scale
+// factors) would change what is tested. Done as the program loads, before any test, library or
+// global of it looks at the environment.
 #include <cstdlib>
 #include <initializer_list>
 
