@@ -43,8 +43,9 @@ cmake --build "$build" -j"$jobs" --target "${test_programs[@]}" "${targets[@]/#/
 # The test programs of the sanitizer build (the end-to-end scripts run in the normal build only),
 # each split into as many shards as there are cores: one process per shard rather than one per
 # test, as ctest would start, since the sanitizers' start-up is the costly part. The programs find
-# the disc and the sources on their own (compiled in).
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$build/xdg-runtime" GTEST_TOTAL_SHARDS="$jobs"
+# the disc and the sources on their own (compiled in), and keep apart from the desktop by
+# themselves (offscreen, silent), as the fuzz programs do.
+export XDG_RUNTIME_DIR="$build/xdg-runtime" GTEST_TOTAL_SHARDS="$jobs"
 mkdir -p "$build/test-logs"
 # Whether the log of a shard ($1) shows that its tests all passed and that then, at the exit, the
 # leak checker's own tracer died of a signal ("Tracer caught signal 11", "LeakSanitizer has
@@ -119,7 +120,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/findings/$t"
   cp -r "$seeds/$t/." "$build/corpus/$t/"
   (cd "$build/findings/$t" &&
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
+    "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
       -rss_limit_mb=2048 -artifact_prefix="$build/findings/$t/" -print_final_stats=1 "$build/corpus/$t" \
       >"$build/findings/$t.log" 2>&1) &
   pid[$t]=$!

@@ -13,9 +13,6 @@ using namespace lx::forms;
 
 namespace {
 
-constexpr Color rgb(int r, int g, int b) {
-    return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
-}
 constexpr Color highlightText = 0x8000000E;  // the system's highlighted-text colour
 constexpr Color white = rgb(255, 255, 255);
 constexpr Color magenta = rgb(128, 0, 128);

@@ -424,10 +424,8 @@ void Application::closeByUser(Form& f) {
     deliverOrHold([this, &f] { dispatch([&] { f.closeByUser(); }); });
 }
 
-bool Application::endPauseIfDue() {
-    if (!busy() || clock().nowMs() < *busyUntil_) return false;
-    endBusy();
-    return true;
+void Application::endPauseIfDue() {
+    if (busy() && clock().nowMs() >= *busyUntil_) endBusy();
 }
 
 void Application::runDueTimers() {

@@ -186,8 +186,8 @@ public:
     void runDueTimers();
     // Ends a busy pause whose time is up: its `then` and the held input run as events of their own.
     // The view calls it before a round of timers, never inside one, so that a box the held input
-    // opens lets the timers run in its loop as any box does. False if no pause ended.
-    bool endPauseIfDue();
+    // opens lets the timers run in its loop as any box does.
+    void endPauseIfDue();
     // When the next timer falls due (while busy: when the pause ends), on the application clock;
     // none while no timer runs. The observer hears of every change to it (timersChanged).
     std::optional<long long> nextTimerDue() const;

@@ -5,6 +5,7 @@
 #include "forms/application.h"
 #include "forms/errors.h"
 #include "platform/folder_copy.h"
+#include "platform/windows_path.h"
 
 namespace lx::forms {
 
@@ -23,10 +24,6 @@ bool nameLess(const std::string& a, const std::string& b) {
 
 ToolkitError deviceUnavailable() { return ToolkitError(ErrorCode::DeviceUnavailable, "裝置無法使用"); }
 ToolkitError pathNotFound() { return ToolkitError(ErrorCode::PathNotFound, "找不到路徑"); }
-
-std::string childPath(const std::string& folder, const std::string& name) {
-    return folder.back() == '\\' ? folder + name : folder + "\\" + name;
-}
 
 }  // namespace
 
@@ -136,7 +133,7 @@ void DirListBox::read() {
     while (pos < path_.size()) {
         std::size_t next = path_.find('\\', pos);
         std::string name = path_.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
-        walked = childPath(walked, name);
+        walked = joinWinPath(walked, name);
         entries_.push_back({name, walked, depth++, true});
         pos = next == std::string::npos ? path_.size() : next + 1;
     }
@@ -146,7 +143,7 @@ void DirListBox::read() {
         for (auto& e : *list)
             if (e.isDirectory) subs.push_back(e.name);
     std::sort(subs.begin(), subs.end(), nameLess);
-    for (auto& s : subs) entries_.push_back({s, childPath(path_, s), depth, false});
+    for (auto& s : subs) entries_.push_back({s, joinWinPath(path_, s), depth, false});
     changed(Property::Items);
 }
 

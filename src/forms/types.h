@@ -10,6 +10,10 @@ using Color = std::uint32_t;
 constexpr int redOf(Color c) { return static_cast<int>(c & 0xFF); }
 constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int blueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+// The plain colour of red, green and blue, each 0..255.
+constexpr Color rgb(int r, int g, int b) {
+    return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
+}
 // A colour with the top bit set is a system colour (&H8000000F is the button face): the plain
 // colour (&H00BBGGRR) it has in the classic scheme; any other colour is plain already.
 constexpr Color plainColor(Color c) {

@@ -5,6 +5,7 @@
 
 #include "common/disc_search.h"
 #include "common/start_or_say.h"
+#include "forms/text_controls.h"
 #include "launcher/course_pages.h"
 #include "launcher/design.h"
 #include "launcher/guides.h"
@@ -239,31 +240,23 @@ void CourseMenu::Image2_Click() { hideGuide(); }
 // ---- the copy to the hard disk ----
 
 std::string shownPath(std::string_view path) {
-    // Each character with where it begins and its width in columns: two for a wide (Chinese)
-    // character, one for any other, so that no character is cut.
-    struct Character {
-        std::size_t at;
-        std::size_t width;
-    };
-    std::vector<Character> characters;
+    const std::u32string characters = forms::utf32Of(path);
+    // Two columns for a wide (Chinese) character, from U+2E80 on; one for any other. No character
+    // is cut.
+    const auto width = [](char32_t c) -> std::size_t { return c >= 0x2E80 ? 2 : 1; };
     std::size_t columns = 0;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(path[i]);
-        if ((byte & 0xC0) == 0x80) continue;
-        // Lead bytes from E2 BA on begin the wide scripts (U+2E80 and above).
-        const bool wide = byte >= 0xE3 || (byte == 0xE2 && i + 1 < path.size() && static_cast<unsigned char>(path[i + 1]) >= 0xBA);
-        characters.push_back({i, wide ? 2u : 1u});
-        columns += characters.back().width;
-    }
+    for (char32_t c : characters) columns += width(c);
     if (columns <= shownPathColumns) return std::string(path);
     // The start and the end, each half of what is left beside the "…".
     const std::size_t half = (shownPathColumns - 2) / 2;
-    std::size_t head = 0, used = 0;
-    while (used + characters[head].width <= half) used += characters[head++].width;
-    std::size_t tail = characters.size();
-    used = 0;
-    while (used + characters[tail - 1].width <= half) used += characters[--tail].width;
-    return std::string(path.substr(0, characters[head].at)) + "…" + std::string(path.substr(characters[tail].at));
+    std::size_t head = 0, tail = characters.size(), used = 0;
+    while (used + width(characters[head]) <= half) used += width(characters[head++]);
+    for (used = 0; used + width(characters[tail - 1]) <= half;) used += width(characters[--tail]);
+    std::string shown;
+    for (std::size_t k = 0; k < head; ++k) shown += forms::utf8Of(characters[k]);
+    shown += "…";
+    for (std::size_t k = tail; k < characters.size(); ++k) shown += forms::utf8Of(characters[k]);
+    return shown;
 }
 
 std::string missingFilesText(const std::vector<std::string>& lines) {

@@ -7,9 +7,7 @@
 
 namespace lx::launcher {
 
-constexpr forms::Color rgb(int r, int g, int b) {
-    return static_cast<forms::Color>(r) | (static_cast<forms::Color>(g) << 8) | (static_cast<forms::Color>(b) << 16);
-}
+using forms::rgb;
 
 // The system colours of the standard scheme that the designs name.
 namespace syscolors {

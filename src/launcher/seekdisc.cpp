@@ -10,6 +10,7 @@
 #include "forms/file_lists.h"
 #include "forms/text_controls.h"
 #include "launcher/design.h"
+#include "platform/windows_path.h"
 
 namespace lx::launcher {
 
@@ -185,7 +186,7 @@ SeekdiscForm::StartResult SeekdiscForm::startChosen() {
     if (name.size() >= 3 && isDriveLetter(name[0]) && name[1] == ':' && (name[2] == '\\' || name[2] == '/'))
         path = name;  // a full path
     else if (name.find_first_of("\\/:") == std::string::npos)
-        path = get<DirListBox>("Dir1").path() + (get<DirListBox>("Dir1").path().back() == '\\' ? "" : "\\") + name;
+        path = joinWinPath(get<DirListBox>("Dir1").path(), name);
     else if (name[0] == '\\' || name[0] == '/')
         path = chosenDrive_ + name;
     else if (name.find(':') == std::string::npos)

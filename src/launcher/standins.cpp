@@ -5,6 +5,7 @@
 
 #include "forms/file_lists.h"
 #include "launcher/design.h"
+#include "platform/windows_path.h"
 
 namespace lx::launcher {
 
@@ -105,7 +106,7 @@ void ViewerForm::show_Click() {
         app().msgBox("請先在清單中選擇一個簡報。", MsgButtons::OK, MsgIcon::Information);
         return;
     }
-    const std::string path = list.path() + (list.path().back() == '\\' ? "" : "\\") + list.fileName();
+    const std::string path = joinWinPath(list.path(), list.fileName());
     auto host = app().files().resolve(path);
     if (!host || !opener_.open(*host))
         app().msgBox("這台電腦沒有可以放映 " + list.fileName() + " 的程式。", MsgButtons::OK, MsgIcon::Exclamation);

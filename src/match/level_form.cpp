@@ -247,9 +247,8 @@ void LevelForm::placePlates() {
             // From the better colour towards the other one, the first shade that reads with all.
             for (int step = 0; step <= 256 && worstWith(*plate, fores) < readable; ++step) {
                 auto mix = [&](int a, int b) { return (a * (256 - step) + b * step) / 256; };
-                const Color shade = static_cast<Color>(mix(redOf(first), redOf(other))) |
-                                    static_cast<Color>(mix(greenOf(first), greenOf(other))) << 8 |
-                                    static_cast<Color>(mix(blueOf(first), blueOf(other))) << 16;
+                const Color shade = rgb(mix(redOf(first), redOf(other)), mix(greenOf(first), greenOf(other)),
+                                        mix(blueOf(first), blueOf(other)));
                 if (worstWith(shade, fores) >= readable) plate = shade;
             }
             grounds.emplace_back(extent, *plate);

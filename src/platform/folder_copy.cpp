@@ -45,8 +45,6 @@ bool wildcard(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
-std::string joined(std::string_view folder, std::string_view name) { return joinWinPath(folder, name); }
-
 // One step of a copy: make a folder or copy a file.
 struct Step {
     bool folder = false;
@@ -83,7 +81,7 @@ void plan(const FileSystem& files, const std::string& from, const std::string& t
 void addEntry(const FileSystem& files, const FileSystem::DirEntry& e, const std::string& from, const std::string& to,
               const std::optional<std::filesystem::path>& fromHost, std::vector<Step>& steps,
               std::vector<UnreadSource>& unread, FolderIds& onTheWay) {
-    Step s{e.isDirectory, joined(from, e.name), joined(to, e.name), e.name, to, likelyHost(fromHost, e.name)};
+    Step s{e.isDirectory, joinWinPath(from, e.name), joinWinPath(to, e.name), e.name, to, likelyHost(fromHost, e.name)};
     if (e.unusable) {
         unread.push_back({s.from, e.unusable, false});
         return;
@@ -318,9 +316,19 @@ std::error_code folderReadFailure(const std::filesystem::path& host) {
     return why;
 }
 
-std::optional<UnreadableFolder> unreadableFolderAbove(const FileSystem& files, std::string_view winPath) {
+namespace {
+
+// A path as the file system makes it absolute, without separators after it (but a drive's root).
+std::string absoluteWithoutTrail(const FileSystem& files, std::string_view winPath) {
     std::string path = files.absolute(winPath);
     while (path.size() > 3 && path.back() == '\\') path.pop_back();
+    return path;
+}
+
+}  // namespace
+
+std::optional<UnreadableFolder> unreadableFolderAbove(const FileSystem& files, std::string_view winPath) {
+    std::string path = absoluteWithoutTrail(files, winPath);
     // From the folder that holds it upwards, to the first that exists.
     while (path.size() > 3) {
         const std::size_t cut = path.find_last_of('\\');
@@ -336,8 +344,7 @@ std::optional<UnreadableFolder> unreadableFolderAbove(const FileSystem& files, s
 
 UnreadSource absentSource(const FileSystem& files, std::string_view winPath, bool folder) {
     if (auto above = unreadableFolderAbove(files, winPath)) return {above->winPath, above->why, true};
-    std::string path = files.absolute(winPath);
-    while (path.size() > 3 && path.back() == '\\') path.pop_back();
+    const std::string path = absoluteWithoutTrail(files, winPath);
     // From the drive's root down: the first part that is not found is what is absent.
     for (std::size_t cut = path.find('\\', 3); cut != std::string::npos; cut = path.find('\\', cut + 1)) {
         const std::string part = path.substr(0, cut);

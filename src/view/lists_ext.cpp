@@ -191,10 +191,10 @@ protected:
         auto widthOf = [&](qsizetype n) { return textWidth(part(shownUcs, 0, n), style.font, s); };
         qreal scrolled = 0;
         if (box && !multi) {
+            const qreal em = textWidth(QStringLiteral("中"), style.font, s);
             if (caret >= 0) {
                 fromStart_ = false;
-                scrollToCaret(shownUcs.size(), caret, caret + preedit.toUcs4().size(), widthOf, textArea.width(),
-                              textWidth(QStringLiteral("中"), style.font, s));
+                scrollToCaret(shownUcs.size(), caret, caret + preedit.toUcs4().size(), widthOf, textArea.width(), em);
             } else if (text != scrolledText_ || fromStart_) {
                 // A text put in by the program shows from its start until the box has the focus.
                 fromStart_ = true;
@@ -202,7 +202,7 @@ protected:
             } else {
                 // The box lost the focus: its caret stays where it was, in view.
                 const qsizetype at = std::min<qsizetype>(box->selStart(), ucs.size());
-                scrollToCaret(ucs.size(), at, at, widthOf, textArea.width(), textWidth(QStringLiteral("中"), style.font, s));
+                scrollToCaret(ucs.size(), at, at, widthOf, textArea.width(), em);
             }
             scroll_ = std::clamp<qsizetype>(scroll_, 0, shownUcs.size());
             scrolledText_ = text;

@@ -12,8 +12,9 @@ namespace lx::view {
 // Runs a program: builds its services and view, lets registerForms register the forms, shows
 // startupForm and runs until the program ends or the learner has closed its last window.
 // Options: --scale N (pixels per pixel of the 800x600 screen; default: the largest that fits),
-// passed on to the programs it starts, and the file system's --drive x=PATH. Ends the process with the exit code once the program has
-// ended and its view is torn down, without waiting for the sound device to close.
+// passed on to the programs it starts, and the file system's --drive x=PATH. Ends the process
+// with the exit code once the program has ended and its view is torn down, without waiting for
+// the sound device to close.
 int runProgram(int argc, char** argv, const std::string& title,
                const std::function<void(forms::Application&)>& registerForms, const std::string& startupForm);
 

@@ -15,7 +15,6 @@ namespace {
 class QtEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static std::string name = program_invocation_short_name;
         static char* argv[] = {name.data(), nullptr};
